@@ -1,0 +1,107 @@
+#include "Engine/Core/Store.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
+
+namespace engine {
+namespace {
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+std::string textOf(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
+
+Value plainValueOf(const rapidjson::Value& json) {
+    if (json.IsBool()) return json.GetBool();
+    if (json.IsInt()) return json.GetInt();
+    if (json.IsNumber()) return json.GetDouble();
+    if (json.IsString()) return textOf(json);
+    return {};
+}
+
+bool writeText(Writer& writer, const std::string& text) { return writer.String(text.data(), text.size()); }
+
+bool writeValue(Writer& writer, const Value& value) {
+    switch (value.kind()) {
+        case Value::Kind::Boolean: return writer.Bool(value.asBool());
+        case Value::Kind::Integer: return writer.Int(value.asInt());
+        case Value::Kind::String: return writeText(writer, value.asString());
+        default: return writer.Double(value.asDouble());
+    }
+}
+
+bool isPresent(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+}
+
+}  // namespace
+
+Store& Store::shared() {
+    static Store store;
+    return store;
+}
+
+Store::Store(std::filesystem::path path) : file(std::move(path)) {
+    if (!isPresent(file)) return;
+    const auto text = Files::read(file);
+    if (text && parse(*text)) return;
+    values.clear();
+    setAsideDamagedFile();
+}
+
+Value Store::get(const std::string& key, Value fallback) const {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+void Store::set(const std::string& key, Value value) { values[key] = std::move(value); }
+
+bool Store::flush() const {
+    if (file.empty()) return true;
+
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        if (writeText(writer, key) && writeValue(writer, value)) continue;
+        LOG_ERROR("cannot write %s: %s is not a finite number", file.c_str(), key.c_str());
+        return false;
+    }
+    writer.EndObject();
+    return Files::write(file, std::string(buffer.GetString()) + '\n');
+}
+
+bool Store::parse(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return false;
+
+    for (const auto& member : document.GetObject()) {
+        Value value = plainValueOf(member.value);
+        if (value.kind() == Value::Kind::None) return false;
+        set(textOf(member.name), std::move(value));
+    }
+    return true;
+}
+
+void Store::setAsideDamagedFile() {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || isPresent(aside); ++number) {
+        aside = format("%s.damaged-%d", file.c_str(), number);
+    }
+
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        LOG_ERROR("%s is damaged and cannot be moved (%s); nothing will be saved", file.c_str(),
+                  error.message().c_str());
+        file.clear();
+    } else {
+        LOG_ERROR("%s is damaged; it is kept as %s and the game starts afresh", file.c_str(), aside.c_str());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "Engine/Core/Value.h"
+
+namespace engine {
+
+// Plain values under string keys, kept between launches in one JSON file.
+class Store {
+public:
+    // The game's store. It lives in memory only, until the host assigns it one with a file.
+    static Store& shared();
+
+    Store() = default;
+    // Loads the file. A damaged one is set aside under another name, and the store starts empty.
+    explicit Store(std::filesystem::path file);
+
+    Value get(const std::string& key, Value fallback) const;
+    // Takes a boolean, a number or a string.
+    void set(const std::string& key, Value value);
+    // Writes the file. False, with an error in the log and the old file whole, when that fails.
+    bool flush() const;
+
+private:
+    bool parse(const std::string& text);
+    void setAsideDamagedFile();
+
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+};
+
+}  // namespace engine

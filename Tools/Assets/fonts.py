@@ -39,7 +39,7 @@ class Face:
 
     def advance(self, character):
         alike = string.digits if character in string.digits else character
-        return math.ceil((max(map(self.font.getlength, alike)) + self.outline / 2) / OVERSAMPLING)
+        return math.ceil((max(map(self.font.getlength, alike)) + self.outline) / OVERSAMPLING)
 
     def glyph(self, character):
         advance = self.advance(character)

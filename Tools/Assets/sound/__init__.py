@@ -1,0 +1,1 @@
+"""The parts of sounds.py. Samples are float arrays of frames by channels, full scale at 1."""

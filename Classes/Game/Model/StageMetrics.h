@@ -1,0 +1,13 @@
+#pragma once
+
+// The measures that every stage is laid out by, in design units: x grows along the stage, y upward.
+namespace StageMetrics {
+
+inline constexpr float FloorY = 40;
+inline constexpr float TopY = 320;
+inline constexpr float HeroScreenX = 106;
+inline constexpr float WalkSpeed = 180;  // units a second
+// Objects come on, and start to move, this far right of the screen's left edge.
+inline constexpr float StreamingReach = 852;
+
+}  // namespace StageMetrics

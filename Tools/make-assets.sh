@@ -14,7 +14,7 @@ for kind in "${kinds[@]}"; do
     case "$kind" in
         pictures) packages+=(python3-pil python3-numpy librsvg2-bin fonts-mplus) ;;
         fonts) packages+=(python3-pil python3-numpy fonts-mplus) ;;
-        sounds) packages+=(python3-numpy abcmidi fluidsynth fluid-soundfont-gm lame sox libsox-fmt-mp3) ;;
+        sounds) packages+=(python3-numpy abcmidi fluidsynth fluid-soundfont-gm lame) ;;
         *)
             echo "usage: $0 [pictures|fonts|sounds]..." >&2
             exit 2

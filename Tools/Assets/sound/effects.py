@@ -16,7 +16,6 @@ LOUDNESS = {"faint": -28, "soft": -19, "normal": -17, "loud": -15}  # LUFS
 INSTRUMENTS = {
     "glockenspiel": 9,
     "marimba": 12,
-    "harp": 46,
     "timpani": 47,
     "trumpet": 56,
     "tuba": 58,

@@ -1,7 +1,7 @@
 """Makes a tune from its ABC file.
 
 Every tune has the same five parts, told apart by MIDI channel. Each is played alone and brought to
-its place in the mix, so a change of instrument does not upset the balance.
+its place in the mix. Only a part that changes instrument midway needs to set its own volume.
 """
 
 from typing import NamedTuple
@@ -24,7 +24,7 @@ PARTS = {
     "melody": Part([11], 0, 0),
     "counter": Part([12], -6, 0.3),
     "chords": Part(range(1, 10), -7, -0.3),  # abc2midi plays chord symbols on a free channel
-    "bass": Part([13], -4, 0),
+    "bass": Part([13], -5, 0),
     "drums": Part([10], -8, 0),
 }
 

@@ -8,6 +8,8 @@ namespace engine {
 class Random {
 public:
     static std::uint32_t next();
+    // From `low` up to but not including `high`; `low` itself when that range is empty.
+    static int between(int low, int high);
     static void seed(std::uint32_t value);
 };
 

@@ -1,0 +1,51 @@
+#include "Classes/Game/Sprites/Widgets.h"
+
+#include "Classes/App/CommonFunction.h"
+
+using namespace engine;
+
+Point Widgets::mainButtonPosition() { return {windowSize().width - 87, 68}; }
+
+Sprite* Widgets::tintedSprite(const std::string& frameName, Color tint) {
+    Sprite* sprite = Sprite::create(frameName);
+    sprite->setColor(tint);
+    return sprite;
+}
+
+MenuItem* Widgets::button(const std::string& frameName, Point position, std::function<void()> onTouched) {
+    MenuItem* item = MenuItem::create(Sprite::create(frameName), tintedSprite(frameName, Gray),
+                                      [onTouched = std::move(onTouched)](MenuItem*) { onTouched(); });
+    item->setPosition(position);
+    return item;
+}
+
+Menu* Widgets::cornerIcon(const std::string& frameName, float scale, Presses presses,
+                          std::function<void()> onTouched) {
+    constexpr float LeftMargin = 12.5f;
+    constexpr float TopMargin = 15;
+
+    Sprite* picture = Sprite::create(frameName);
+    MenuItem* item =
+        MenuItem::create(picture, picture, [presses, onTouched = std::move(onTouched)](MenuItem* icon) {
+            if (presses == Presses::One) icon->setEnabled(false);
+            icon->run(sequence(scaleTo(0.1f, 1.2f), wait(0.025f), scaleTo(0.05f, 1), call(onTouched)));
+        });
+    item->setScale(scale);
+
+    Menu* menu = Menu::create({item});
+    const Point half = item->bounds().size.centre();
+    menu->setPosition({LeftMargin + half.x, windowSize().height - TopMargin - half.y});
+    return menu;
+}
+
+Sprite* Widgets::nativeAdFrame(const std::string& frameName, const std::string& heroFrameName, int heroTag) {
+    Sprite* frame = Sprite::create(frameName);
+    frame->setAnchor(Anchor::BottomRight);
+    frame->setPosition({windowSize().width - 5, 10});
+
+    const auto [width, height] = frame->size();
+    frame->addTagged(Sprite::create(heroFrameName), heroTag, {0.17f * width, height / 2 - 5})->setScale(1.3f);
+    return frame;
+}
+
+void Widgets::ringEnter() { CommonFunction::myEffectPlayWithFile("SE_Enter.mp3"); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Widgets/Menu.h"
+
+// The small things that many screens are made of.
+namespace Widgets {
+
+// Where the right thumb rests: the place of every screen's main button.
+engine::Point mainButtonPosition();
+
+engine::Sprite* tintedSprite(const std::string& frameName, engine::Color tint);
+
+// A button that turns gray while it is pressed.
+engine::MenuItem* button(const std::string& frameName, engine::Point position,
+                         std::function<void()> onTouched);
+
+// An icon in the top left corner that bounces when it is pressed, and then acts.
+enum class Presses { Many, One };
+engine::Menu* cornerIcon(const std::string& frameName, float scale, Presses presses,
+                         std::function<void()> onTouched);
+
+// The frame for a native advertisement in the bottom right corner, with a picture of the hero in it.
+engine::Sprite* nativeAdFrame(const std::string& frameName, const std::string& heroFrameName, int heroTag);
+
+// The sound of a button that opens or changes something.
+void ringEnter();
+
+}  // namespace Widgets

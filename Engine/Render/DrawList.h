@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Engine/Core/Color.h"
+#include "Engine/Render/Transform.h"
+
+namespace engine {
+
+class Texture;
+
+// Where and how something is drawn.
+struct Brush {
+    Transform toWindow;
+    Color tint = White;
+    std::uint8_t opacity = 255;
+};
+
+// The quads of one frame, gathered into as few draw calls as their order allows.
+class DrawList {
+public:
+    enum class Stencil {
+        Off,
+        Cut,     // quads draw nothing, but cut a hole in their shape
+        Around,  // quads are drawn around the hole
+    };
+    struct Vertex {
+        Point position;
+        Point texel;
+        std::uint8_t color[4];  // premultiplied
+    };
+    // One draw call.
+    struct Batch {
+        Texture* texture;  // null for plain colour
+        Stencil stencil;
+        Rect bounds;
+        std::vector<Vertex> vertices;  // six to a quad
+    };
+
+    // Empties the list for a picture of that size, in units. What lies outside it is left out.
+    void begin(Size size);
+    void setStencil(Stencil mode) { stencil = mode; }
+
+    // Fills `box` with those pixels of the texture; a negative width or height of theirs mirrors them.
+    void addPicture(const Brush& brush, Rect box, Texture& texture, Rect pixels);
+    void addFill(const Brush& brush, Rect box);
+
+    Size size() const { return view.size; }
+    Color backdrop() const { return backdropColor; }
+    std::span<const Batch> batches() const { return {storage.data(), batchCount}; }
+
+private:
+    void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels);
+    Batch& batchFor(Texture* texture, Rect bounds);
+
+    Rect view;
+    Color backdropColor;
+    Stencil stencil = Stencil::Off;
+    std::vector<Batch> storage;  // kept from frame to frame, so that a frame allocates nothing
+    std::size_t batchCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "Engine/Render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Texture.h"
+
+namespace engine {
+namespace {
+
+using Stencil = DrawList::Stencil;
+
+enum Attribute { PositionAttribute, TexelAttribute, ColorAttribute };
+
+constexpr const char* VertexSource = R"(
+    uniform vec2 viewSize;
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 color;
+    varying vec2 place;
+    varying vec4 tint;
+    void main() {
+        gl_Position = vec4(position / viewSize * 2.0 - 1.0, 0.0, 1.0);
+        place = texel;
+        tint = color;
+    })";
+
+// Medium precision cannot tell the pixels of a large sheet apart.
+constexpr const char* FragmentHead = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 place;
+    varying vec4 tint;)";
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint makeProgram(const char* fragmentBody) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, VertexSource);
+    attachShader(program, GL_FRAGMENT_SHADER, format("%s void main() { %s }", FragmentHead, fragmentBody));
+    glBindAttribLocation(program, PositionAttribute, "position");
+    glBindAttribLocation(program, TexelAttribute, "texel");
+    glBindAttribLocation(program, ColorAttribute, "color");
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        LOG_ERROR("cannot build a shader: %s", reason);
+    }
+    return program;
+}
+
+void clearTo(Color color) {
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void switchStencil(Stencil mode) {
+    const GLboolean drawsColor = mode != Stencil::Cut;
+    glColorMask(drawsColor, drawsColor, drawsColor, drawsColor);
+    if (mode == Stencil::Off) return glDisable(GL_STENCIL_TEST);
+
+    glEnable(GL_STENCIL_TEST);
+    if (mode == Stencil::Cut) glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(mode == Stencil::Cut ? GL_ALWAYS : GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, mode == Stencil::Cut ? GL_REPLACE : GL_KEEP);
+}
+
+// While it lives, drawing goes to a surface of its own in place of the window.
+class OffscreenSurface {
+public:
+    OffscreenSurface(int width, int height) {
+        glGenTextures(1, &colors);
+        glBindTexture(GL_TEXTURE_2D, colors);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
+    ~OffscreenSurface() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+        glDeleteTextures(1, &colors);
+    }
+
+    bool isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+private:
+    GLuint colors = 0;
+    GLuint stencil = 0;
+    GLuint framebuffer = 0;
+};
+
+}  // namespace
+
+Renderer::Renderer()
+    : fillProgram(makeProgram("gl_FragColor = tint;")),
+      pictureProgram(makeProgram("gl_FragColor = texture2D(picture, place) * tint;")),
+      cutProgram(makeProgram("if (texture2D(picture, place).a <= 0.01) discard; gl_FragColor = tint;")) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (Attribute each : {PositionAttribute, TexelAttribute, ColorAttribute})
+        glEnableVertexAttribArray(each);
+}
+
+Renderer::~Renderer() {
+    for (GLuint program : {fillProgram, pictureProgram, cutProgram}) glDeleteProgram(program);
+}
+
+void Renderer::draw(const DrawList& list, Viewport viewport) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (viewport.x > 0 || viewport.y > 0) {
+        clearTo(Black);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    }
+    clearTo(list.backdrop());
+
+    Stencil stencil = Stencil::Off;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.stencil != stencil) {
+            // The hole may have been left out for lying outside the picture.
+            if (stencil == Stencil::Off && batch.stencil == Stencil::Around) switchStencil(Stencil::Cut);
+            switchStencil(stencil = batch.stencil);
+        }
+        drawBatch(batch, list.size());
+    }
+    switchStencil(Stencil::Off);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Image Renderer::drawToImage(const DrawList& list, int width, int height) {
+    const OffscreenSurface surface(width, height);
+    if (!surface.isUsable()) {
+        LOG_ERROR("cannot draw a picture of %d by %d pixels off the screen", width, height);
+        return {};
+    }
+    draw(list, {0, 0, width, height});
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    image.flipRows();
+    return image;
+}
+
+void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
+    GLuint program = fillProgram;
+    if (batch.texture) {
+        program = batch.stencil == Stencil::Cut ? cutProgram : pictureProgram;
+        batch.texture->bind();
+    }
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "viewSize"), view.width, view.height);
+
+    const DrawList::Vertex& first = batch.vertices.front();
+    glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(TexelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texel);
+    glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+}
+
+}  // namespace engine

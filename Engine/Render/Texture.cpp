@@ -1,0 +1,50 @@
+#include "Engine/Render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <map>
+
+#include "Engine/Core/Files.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::load(const std::string& fileName) {
+    static std::map<std::string, std::weak_ptr<Texture>> inUse;
+    if (auto texture = inUse[fileName].lock()) return texture;
+
+    const auto file = Files::require(fileName);
+    auto image = file ? Image::load(*file) : std::nullopt;
+    if (!image) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(*image));
+    inUse[fileName] = texture;
+    return texture;
+}
+
+Texture::Texture(Image image) : width(image.width), height(image.height), waiting(std::move(image)) {}
+
+Texture::~Texture() {
+    if (name) glDeleteTextures(1, &name);
+}
+
+void Texture::bind() {
+    if (name) {
+        glBindTexture(GL_TEXTURE_2D, name);
+    } else {
+        upload();
+    }
+}
+
+void Texture::upload() {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    waiting.premultiplyAlpha();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 waiting.bytes.data());
+    waiting = {};
+}
+
+}  // namespace engine

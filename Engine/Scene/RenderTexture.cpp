@@ -1,0 +1,29 @@
+#include "Engine/Scene/RenderTexture.h"
+
+#include "Engine/Core/Files.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Render/Renderer.h"
+
+namespace engine {
+
+bool RenderTexture::init(int width, int height) {
+    size = {float(width), float(height)};
+    image = Image(int(size.width * device.contentScale), int(size.height * device.contentScale));
+    return true;
+}
+
+void RenderTexture::capture(const Node& node) {
+    DrawList list;
+    list.begin(size);
+    node.render(list, {}, 1);
+    image = mainLoop().renderer().drawToImage(list, image.width, image.height);
+}
+
+void RenderTexture::saveAsJpeg(const std::string& fileName, Completion onSaved) {
+    mainLoop().defer(
+        [self = Ref(this), file = Files::writableFolder() / fileName, onSaved = std::move(onSaved)] {
+            if (self->image.saveAsJpeg(file) && onSaved) onSaved(self, file);
+        });
+}
+
+}  // namespace engine

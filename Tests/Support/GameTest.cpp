@@ -5,7 +5,7 @@
 
 GameTest::GameTest() {
     SoundManager::getInstance()->init();
-    ResultManager::getInstance()->loadData(0);
+    ResultManager::getInstance()->loadData(_GameMode::ModeNormal);
     app.onLaunched();
 }
 

@@ -1,40 +1,18 @@
 #pragma once
 
-#include "Classes/Game/Manager/PlayerCodes.h"
+#include "Classes/Game/Manager/PlayDelegate.h"
 #include "Classes/Game/Model/ActionType.h"
-#include "Engine/Core/Geometry.h"
 
-// What a stage run tells its play layer. Positions are on the screen; the hero's is that of his feet.
-class DMDelegate {
+// What a stage run tells its play layer. The best reach is saved before it reports any of its ends.
+class DMDelegate : public PlayDelegate {
 public:
-    // The implementer hands its new background to DataManager::setBackDelegate before returning.
-    virtual void initBackGrounds(int backgroundType) = 0;
     virtual void setBossSkin(bool on) = 0;
-
-    virtual void animatePlayer(PlayerAnimation animation) = 0;
-    // The run waits for updateSwitchingStatus after a pipe step, and for updateEndingStatus after the pose.
-    virtual void movePlayer(PlayerMovie movie) = 0;
-    virtual void setPlayerPosition(const engine::Point& position) = 0;
-    virtual void setPlayerPositionX(float x) = 0;
-    virtual void setPlayerPositionY(float y) = 0;
-    // He has bumped his head.
-    virtual void boundPlayer() = 0;
-
-    // The three ends of a run. The best reach is saved by then, and the implementer must stop updating.
-    virtual void killPlayer() = 0;
-    virtual void reachPlayerGoal() = 0;
+    // The third end of a run, besides a kill and the goal.
     virtual void reachPlayerBoss() = 0;
 
     virtual void updatePercentage(float percent) = 0;
     virtual void showSwitchText(ActionType actionType) = 0;
-    // Something deadly was hit here; the hero may yet survive it.
-    virtual void showDamageEffect(const engine::Point& position) = 0;
     virtual void ringBestRecordSoundEffect() = 0;
-
-    virtual void onReportStartEndingMovie() = 0;
-    // The run waits for updateEndingStatus once the darkness has closed around the point.
-    virtual void showDarkLayer(const engine::Point& position) = 0;
-    virtual void updateDarkLayer(float dt) = 0;
 
 protected:
     ~DMDelegate() = default;

@@ -43,6 +43,15 @@ public:
         if (child) child->setAnchor(anchor);
         return addTagged(child, tag, position);
     }
+    // Adds the child without a tag, with that point of it at the position, and hands it back.
+    template <class T>
+    T* addPlaced(T* child, Point position, Point anchor) {
+        if (!child) return nullptr;
+        child->setAnchor(anchor);
+        child->setPosition(position);
+        addChild(child);
+        return child;
+    }
     // The first child with the tag; null when there is none or it is not a T.
     template <class T = Node>
     T* child(int tag) const {

@@ -1,0 +1,48 @@
+#include "Classes/Game/Layers/Background/BackGroundsLayer.h"
+
+#include "Classes/Game/Layers/Background/BackLayer.h"
+
+using namespace engine;
+
+namespace {
+
+// The next background follows its switcher from this screen x on.
+constexpr float SlideInX = 568;
+
+}  // namespace
+
+bool BackGroundsLayer::init(int type) {
+    setBackLayer(type, 0, Current);
+    return true;
+}
+
+void BackGroundsLayer::update(float dt, float weight) {
+    if (auto* current = child<BackLayer>(Current)) current->update(dt, weight);
+    auto* next = child<BackLayer>(Next);
+    if (next && next->position().x < SlideInX) next->updateSlowly(dt, weight);
+}
+
+void BackGroundsLayer::setNextLayer(int type) { setBackLayer(type, windowSize().width, Next); }
+
+void BackGroundsLayer::moveLayers(float x) {
+    Node* next = child(Next);
+    if (!next || x > SlideInX) return;
+    next->setX(x);
+    if (x <= 0) replaceFirstLayer();
+}
+
+void BackGroundsLayer::ringThunder() {
+    if (auto* current = child<BackLayer>(Current)) current->ringThunder();
+}
+
+void BackGroundsLayer::setBackLayer(int type, float x, Tag tag) {
+    if (!child(tag)) addTagged(BackLayer::create(type), tag, {x, 0});
+}
+
+void BackGroundsLayer::replaceFirstLayer() {
+    if (Node* current = child(Current)) current->removeFromParent();
+    if (Node* next = child(Next)) {
+        next->setTag(Current);
+        next->setZOrder(Current);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+
+// One area's background: a sky, mountains and the sea, with clouds, stars or a cave's roof above.
+// It stands still unless it is updated.
+class BackLayer : public engine::Layer {
+public:
+    // The type is an index of SkyColors. Any other shows as 0.
+    static BackLayer* create(int type) { return engine::make<BackLayer>(type); }
+    bool init(int type);
+
+    void update(float dt, float weight);
+    void updateSlowly(float dt, float weight);
+    void ringThunder();
+
+private:
+    enum Tag { Sky, Stars, Flash, Mountains, HangingMountains, Clouds, Sea };
+    enum Type { Day, Night, Sunset, BloodRed, Overcast, Castle };
+
+    void setLayers(Type type);
+    void addSea(Type type);
+    void addUpperScenery(Type type);
+    void forEachScenery(auto&& visit);
+};

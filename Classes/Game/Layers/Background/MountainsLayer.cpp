@@ -1,0 +1,39 @@
+#include "Classes/Game/Layers/Background/MountainsLayer.h"
+
+#include "Classes/Game/Sprites/Widgets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float Spacing = 320;
+
+}  // namespace
+
+bool MountainsLayer::init(Color color, float footY, bool flipped) {
+    constexpr float FirstPeakX = 225;
+    mountainColor = color;
+    baseY = footY;
+    isFlipped = flipped;
+    nextX = isFlipped ? FirstPeakX + Spacing / 2 : FirstPeakX;
+    for (; nextX < 2 * windowSize().width + FirstPeakX; nextX += Spacing) setSprite(nextX);
+    return true;
+}
+
+void MountainsLayer::renew() {
+    constexpr double HalfWidth = 190.5;
+    Sprite* first = sprites.front();
+    if (onSet(first->position().x) + HalfWidth >= 0) return;
+
+    first->setX(nextX);
+    nextX += Spacing;
+    sprites.pop_front();
+    sprites.push_back(first);
+}
+
+void MountainsLayer::setSprite(float x) {
+    Sprite* mountain = Widgets::tintedSprite("main_bg_mountain.png", mountainColor);
+    mountain->setFlippedY(isFlipped);
+    const float y = isFlipped ? windowSize().height - mountain->size().height : baseY;
+    sprites.push_back(addPlaced(mountain, {x, y}, Anchor::Bottom));
+}

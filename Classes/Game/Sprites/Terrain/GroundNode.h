@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Classes/Game/Sprites/Terrain/TiledNode.h"
+
+// A piece of ground or a scaffold. One that stands in the sea has a shadow below it.
+class GroundNode : public TiledNode {
+public:
+    static GroundNode* create(float width, float height, bool shadow = false, bool bossSkin = false) {
+        return engine::make<GroundNode>(width, height, shadow, frameFor(bossSkin));
+    }
+    bool init(float width, float height, bool shadow, const std::string& frameName);
+
+protected:
+    enum Tag { Shadow, Strip, RightEdge, LeftEdge };
+    static constexpr const char* RockFrame = "main_rock.png";
+
+    static const char* frameFor(bool bossSkin) { return bossSkin ? RockFrame : "main_ground.png"; }
+
+private:
+    void setSprites(float width, float height, bool shadow, const std::string& frameName);
+    void setSprite(float x, engine::Size piece, bool shadow, const std::string& frameName);
+    void setGroundSprite(float x, engine::Size piece, const std::string& frameName);
+    void setShadowSprite(float x, engine::Size piece);
+};

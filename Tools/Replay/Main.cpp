@@ -1,0 +1,89 @@
+// Plays recorded touches through the real rules, without a window. The progress store is given no
+// file, so the player's own is neither read nor written.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "Engine/Core/Device.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
+#include "Tools/Replay/StageReplay.h"
+
+namespace {
+
+constexpr char Usage[] = "usage: replay --stage FILE [--width UNITS] [--touches FILE] [--trace]\n";
+
+struct Options {
+    std::optional<std::string> stageFile;
+    std::optional<std::string> touchesFile;
+    float width = 568;
+    bool isTraced = false;
+};
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end();
+}
+
+bool setOption(Options& options, std::string_view name, const char* value) {
+    if (name == "--width")
+        return parseNumber(value, options.width) && std::isfinite(options.width) && options.width > 0;
+    if (name == "--stage") {
+        options.stageFile = value;
+    } else if (name == "--touches") {
+        options.touchesFile = value;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<Options> parseOptions(int count, char** arguments) {
+    Options options;
+    for (int i = 1; i < count; ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--trace") {
+            options.isTraced = true;
+        } else if (++i == count || !setOption(options, name, arguments[i])) {
+            return std::nullopt;
+        }
+    }
+    return options.stageFile ? std::optional(options) : std::nullopt;
+}
+
+template <class Content>
+std::optional<Content> load(const std::string& file,
+                            std::optional<Content> (*parse)(const std::string&, const std::string&)) {
+    if (const auto text = engine::Files::read(file)) return parse(*text, file);
+    LOG_ERROR("cannot read %s", file.c_str());
+    return std::nullopt;
+}
+
+std::unique_ptr<Replay> makeReplay(const Options& options) {
+    engine::device.windowSize.width = options.width;
+    auto stage = load(*options.stageFile, DataManager::parseStage);
+    return stage ? std::make_unique<StageReplay>(std::move(*stage)) : nullptr;
+}
+
+void printTick(int tick, const PlayerData& hero) {
+    std::printf("%d %.3f %.3f\n", tick, hero.positionX, hero.positionY);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parseOptions(argc, argv);
+    if (!options) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const auto touches = options->touchesFile ? load(*options->touchesFile, parseTouches) : Touches();
+    const auto replay = makeReplay(*options);
+    if (!touches || !replay) return 1;
+
+    std::puts(Replay::nameOf(replay->play(*touches, options->isTraced ? printTick : nullptr)));
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,108 @@
+#include "Tests/Engine/SceneTest.h"
+
+using namespace engine;
+using testing::Each;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class NotingScene : public Scene {
+public:
+    bool init(std::string sceneName, std::vector<std::string>* notes) {
+        name = std::move(sceneName);
+        events = notes;
+        addChild(ColorLayer::create(White));
+        return true;
+    }
+
+private:
+    void onEnter() override { events->push_back(name + " enters"); }
+    void onEntryFinished() override { events->push_back(name + " has entered"); }
+    void onExit() override { events->push_back(name + " leaves"); }
+
+    std::string name;
+    std::vector<std::string>* events = nullptr;
+};
+
+}  // namespace
+
+class Loop : public SceneTest {
+protected:
+    ~Loop() override { mainLoop().shutDown(); }
+
+    Scene* noting(const char* name) { return make<NotingScene>(name, &events); }
+};
+
+TEST_F(Loop, TicksComeInFixedStepsWhateverTheFrameRateAndStallsAreNotMadeUp) {
+    std::vector<float> ticks;
+    scene->schedule(StepSeconds, [&](float dt) { ticks.push_back(dt); });
+    for (int frame = 0; frame < 60; ++frame) mainLoop().advance(1.001 / 60);
+    EXPECT_THAT(ticks, SizeIs(90));
+    EXPECT_THAT(ticks, Each(StepSeconds));
+
+    mainLoop().stopAnimation();
+    mainLoop().advance(5);
+    EXPECT_THAT(ticks, SizeIs(90));
+    mainLoop().startAnimation();
+    mainLoop().advance(5);
+    EXPECT_THAT(ticks, SizeIs(96));
+}
+
+TEST_F(Loop, ATickMayUnscheduleItself) {
+    scene->schedule(StepSeconds, [this, event = std::string(100, 't')](float) {
+        scene->unschedule();
+        events.push_back(event);
+    });
+    step(3);
+    EXPECT_THAT(events, SizeIs(1));
+}
+
+TEST_F(Loop, AFrameBetweenStepsBlendsGlidesButNotLeapsOrNewNodes) {
+    Node* glider = add(box(Red, {{100, 0}, {4, 4}}));
+    Node* leaper = add(box(Green, {{100, 10}, {4, 4}}));
+    scene->schedule(StepSeconds, [&](float) {
+        glider->setX(120);
+        leaper->setX(400);
+        add(box(Blue, {{100, 20}, {4, 4}}))->setX(120);
+    });
+    mainLoop().advance(1.5 * StepSeconds);
+    EXPECT_EQ(colorAt({112, 2}), Red);
+    EXPECT_EQ(colorAt({402, 12}), Green);
+    EXPECT_EQ(colorAt({122, 22}), Blue);
+}
+
+TEST_F(Loop, AFadeGoesThroughBlackAndHandsOverInOrder) {
+    show(noting("old"));
+    events.clear();
+    Scene* next = noting("new");
+    mainLoop().showScene(next, 0.4f);
+
+    runFor(0.1f);
+    EXPECT_THAT(events, ElementsAre("new enters"));
+    EXPECT_EQ(mainLoop().runningScene(), nullptr);
+    EXPECT_NEAR(colorAt({9, 9}).r, 128, 2);
+    runFor(0.1f);
+    EXPECT_NEAR(colorAt({9, 9}).r, 0, 1);
+    runFor(0.2f);
+    EXPECT_THAT(events, ElementsAre("new enters", "old leaves", "new has entered"));
+    EXPECT_EQ(mainLoop().runningScene(), next);
+}
+
+TEST_F(Loop, ASecondReplacementDuringAFadeWinsAndStrandsNoScene) {
+    for (auto [after, firstToLeave, secondToLeave] :
+         {std::tuple{0.1f, "b leaves", "a leaves"}, {0.3f, "a leaves", "b leaves"}}) {
+        show(noting("a"));
+        mainLoop().showScene(noting("b"), 0.4f);
+        runFor(after);
+        events.clear();
+        mainLoop().showScene(noting("c"), 0.4f);
+        runFor(0.4f);
+        EXPECT_THAT(events, ElementsAre(firstToLeave, "c enters", secondToLeave, "c has entered"));
+    }
+}
+
+TEST_F(Loop, ASceneAddedAsAChildEntersAtOnce) {
+    add(noting("child"))->removeFromParent();
+    EXPECT_THAT(events, ElementsAre("child enters", "child has entered", "child leaves"));
+}

@@ -1,5 +1,8 @@
 #include "Classes/App/GameApp.h"
 
+#include "Classes/Game/Scenes/EndingScene.h"
+#include "Classes/Game/Scenes/Screens.h"
+#include "Classes/Game/Scenes/TitleScene.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
@@ -56,11 +59,12 @@ bool GameApp::onLaunched() {
     for (const char* tune : Tunes) audio().preloadMusic(tune);
     for (const char* effect : Effects) audio().preloadEffect(effect);
     sharedSheets = {SpriteSheet("main_gameimage.plist"), SpriteSheet("ground_gameimage.plist")};
-    mainLoop().showScene(Scene::create());
+    mainLoop().showScene(TitleScene::sceneWithStartingUp(true));
     return true;
 }
 
 void GameApp::onEnteredBackground() {
+    if (auto* result = runningScreen<EndingScene>(SceneTags::EndingTag)) result->closeSplashLayer();
     mainLoop().stopAnimation();
     audio().pauseMusic();
 }

@@ -13,8 +13,15 @@ Sprite* Widgets::tintedSprite(const std::string& frameName, Color tint) {
 }
 
 MenuItem* Widgets::button(const std::string& frameName, Point position, std::function<void()> onTouched) {
-    MenuItem* item = MenuItem::create(Sprite::create(frameName), tintedSprite(frameName, Gray),
-                                      [onTouched = std::move(onTouched)](MenuItem*) { onTouched(); });
+    return button(Sprite::create(frameName), position, std::move(onTouched));
+}
+
+MenuItem* Widgets::button(Sprite* picture, Point position, std::function<void()> onTouched) {
+    Sprite* pressed = make<Sprite>();
+    pressed->setFrame(picture->frame());
+    pressed->setColor(Gray);
+    MenuItem* item =
+        MenuItem::create(picture, pressed, [onTouched = std::move(onTouched)](MenuItem*) { onTouched(); });
     item->setPosition(position);
     return item;
 }

@@ -17,6 +17,7 @@ engine::Sprite* tintedSprite(const std::string& frameName, engine::Color tint);
 // A button that turns gray while it is pressed.
 engine::MenuItem* button(const std::string& frameName, engine::Point position,
                          std::function<void()> onTouched);
+engine::MenuItem* button(engine::Sprite* picture, engine::Point position, std::function<void()> onTouched);
 
 // An icon in the top left corner that bounces when it is pressed, and then acts.
 enum class Presses { Many, One };

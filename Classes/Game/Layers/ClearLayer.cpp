@@ -5,6 +5,7 @@
 #include "Classes/App/CommonFunction.h"
 #include "Classes/App/Look.h"
 #include "Classes/App/Services/Worlds.h"
+#include "Classes/Game/Sprites/Terrain/GroundNode.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Scene/ColorLayer.h"
@@ -41,6 +42,7 @@ void ClearLayer::addScenery() {
               {0.67f * width, 110}, Anchor::Bottom);
     addTagged(Sprite::create("main_cloud.png"), Cloud, {0.15f * width, 220})->setScale(0.7f);
     addTagged(Sprite::create("main_cloud.png"), Cloud, {0.88f * width, 270})->setScale(0.5f);
+    addTagged(GroundNode::create(width, GroundHeight), Ground);
     addTagged(Sprite::create("main_goal_flag.png"), GoalFlag, {0.25f * width, StandingY}, Anchor::Bottom);
     addTagged(Sprite::create("main_char_goal_1.png"), Hero, {width / 2, StandingY}, Anchor::Bottom);
     addTagged(Sprite::create("main_goal_princess.png"), Princess, {width / 2 + 30, StandingY},

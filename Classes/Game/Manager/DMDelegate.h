@@ -4,7 +4,7 @@
 #include "Classes/Game/Model/ActionType.h"
 
 // What a stage run tells its play layer. The best reach is saved before it reports any of its ends.
-class DMDelegate : public PlayDelegate {
+class DMDelegate : public virtual PlayDelegate {
 public:
     virtual void setBossSkin(bool on) = 0;
     // The third end of a run, besides a kill and the goal.

@@ -7,6 +7,9 @@
 // The hero's figure, with his sounds. Every request replaces whatever he was doing.
 class PlayerSprite : public engine::Sprite {
 public:
+    // His size in a stage or a battle.
+    static constexpr float PlayScale = 0.8f;
+
     static PlayerSprite* create() { return engine::make<PlayerSprite>(); }
     bool init();
 

@@ -10,6 +10,8 @@ class TiledNode : public engine::Node {
 protected:
     // Fills the box with the top left part of the frame. Null when the frame is missing.
     engine::Sprite* addTile(const std::string& frameName, engine::Rect box, int tag = NoTag);
+    // Fills the node with tiles of at most that size, column by column.
+    void fillWithTiles(const std::string& frameName, engine::Size tile);
     // Lights the node's left end and shades its right one.
     void addEdges(int leftTag = NoTag, int rightTag = NoTag);
 

@@ -1,0 +1,41 @@
+#include "Classes/Game/Boss/UI/BossLayer.h"
+
+#include "Classes/App/CommonFunction.h"
+#include "Classes/Game/Boss/UI/BossObjectsLayer.h"
+#include "Engine/Core/Log.h"
+
+using namespace engine;
+
+bool BossLayer::init(int bossId, BossLayerDelegate* scene) {
+    delegate = scene;
+    manager = Ref<BossManager>::adopt(BossManager::create(bossId));
+    if (!manager) return false;
+
+    addHeroAndButton();
+    initManager(addTagged(BossObjectsLayer::create(), Objects));
+    return true;
+}
+
+void BossLayer::initManager(BMObjectsDelegate* objects) {
+    manager->setDelegate(this);
+    manager->setObjectsDelegate(objects);
+    manager->initObjects();
+}
+
+void BossLayer::startGame() {
+    ENGINE_ASSERT(manager, "manager is nullptr...");
+    PlayLayer::startGame();
+    CommonFunction::myEffectPlayWithFile("SE_Boss.mp3");
+}
+
+void BossLayer::incrementProgress() {
+    if (delegate) delegate->incrementProgress();
+}
+
+void BossLayer::reportEndingMovieAnimationDone(EndingMovieStatus step) {
+    if (step == EndingMovieStatus::GoalPose) manager->updateEndingStatus(BattleEndingStatus::GoalWalk);
+}
+
+void BossLayer::reportEnd(bool isCleared) {
+    if (delegate) delegate->endGame(isCleared);
+}

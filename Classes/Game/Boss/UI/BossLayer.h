@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/Game/Boss/Manager/BossManager.h"
+#include "Classes/Game/Boss/UI/BossLayerDelegate.h"
+#include "Classes/Game/Layers/Play/PlayLayer.h"
+
+// The play layer of a battle. It owns the battle's manager, and shows what that reports.
+class BossLayer : public PlayLayer, public BMDelegate {
+public:
+    // A battle is the same whichever stage led to it.
+    static BossLayer* create(int /*stageId*/, int bossId, BossLayerDelegate* delegate) {
+        return engine::make<BossLayer>(bossId, delegate);
+    }
+    bool init(int bossId, BossLayerDelegate* scene);
+
+    BossManager* getManager() const { return manager; }
+    void startGame() override;
+
+    void incrementProgress() override;
+    void reportEndingMovieAnimationDone(EndingMovieStatus step) override;
+
+private:
+    void initManager(BMObjectsDelegate* objects);
+
+    void attachBackground(DMBackDelegate* background) override { manager->setBackDelegate(background); }
+    void update(float dt) override { manager->update(dt); }
+    void onButtonPressed() override { manager->touchBegan(); }
+    void onButtonReleased() override { manager->touchEnded(); }
+    void onCurtainClosed() override { manager->updateEndingStatus(BattleEndingStatus::CurtainClosing); }
+    void reportEnd(bool isCleared) override;
+
+    BossLayerDelegate* delegate = nullptr;
+    engine::Ref<BossManager> manager;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Classes/Game/Layers/Play/InputLayer.h"
+#include "Classes/Game/Manager/DMBackDelegate.h"
+#include "Classes/Game/Manager/PlayDelegate.h"
+#include "Classes/Game/Sprites/PlayerSprite.h"
+
+// What the play layers of a stage and of a battle share: the background, the hero, the control button and the
+// curtain, and the tick of the run that tells them what to show.
+class PlayLayer : public engine::Layer, public InputLayerDelegate, public virtual PlayDelegate, public PlayerDelegate {
+public:
+    enum Tag { Background = 1, Objects, Hero, PipeFronts, Damage, Curtain, SwitchText, Button };
+
+    virtual void startGame();
+    // Freezes the run and the direct children. The objects' own animations go on.
+    void pause() override;
+    void resume() override;
+
+    void touchBegan(const engine::Point& point) override;
+    void touchMoved(const engine::Point&) override {}
+    void touchEnded(const engine::Point& point) override;
+
+    void initBackGrounds(int backgroundType) override;
+    void animatePlayer(PlayerAnimation animation) override;
+    void movePlayer(PlayerMovie movie) override;
+    void setPlayerPosition(const engine::Point& position) override;
+    void setPlayerPositionX(float x) override;
+    void setPlayerPositionY(float y) override;
+    void boundPlayer() override;
+    void showDamageEffect(const engine::Point& position) override;
+    void killPlayer() override;
+    void reachPlayerGoal() override { endGame(true); }
+    void onReportStartEndingMovie() override;
+    void showDarkLayer(const engine::Point& position) override;
+    void updateDarkLayer(float dt) override;
+
+protected:
+    void addHeroAndButton();
+    PlayerSprite* hero() const { return child<PlayerSprite>(Hero); }
+    // No more ticks, and no more presses.
+    void stopPlay();
+
+private:
+    // The ways to the run, and to the scene.
+    virtual void attachBackground(DMBackDelegate* background) = 0;
+    virtual void update(float dt) = 0;
+    virtual void onButtonPressed() = 0;
+    virtual void onButtonReleased() = 0;
+    virtual void onCurtainClosed() = 0;
+    virtual void reportEnd(bool isCleared) = 0;
+
+    void endGame(bool isCleared);
+    void switchScheduleUpdate(bool on);
+    void activateButton(bool isActive);
+
+    engine::Point buttonCentre;
+    float buttonRadius = 0;
+    bool isInputEnabled = false;
+    bool isUpdating = false;
+};

@@ -1,0 +1,107 @@
+#include "Classes/Game/Scenes/PlayScene.h"
+
+#include "Classes/App/NativeInterface.h"
+#include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/App/Services/ResultManager.h"
+#include "Classes/App/SoundManager.h"
+#include "Classes/Game/Layers/EndingLayer.h"
+#include "Classes/Game/Layers/Play/PlayLayer.h"
+#include "Classes/Game/Scenes/EndingScene.h"
+#include "Classes/Game/Scenes/TitleScene.h"
+#include "Classes/Game/Sprites/Widgets.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Loop/MainLoop.h"
+
+using namespace engine;
+
+int PlayScene::getStageTrials(int stage) { return PrivateUserDefault::getStageTrials(stage); }
+
+void PlayScene::addStageTrials(int stage) { PrivateUserDefault::setStageTrials(stage, getStageTrials(stage) + 1); }
+
+void PlayScene::setUnlockedStage(_GameMode mode, int stage) {
+    if (stage > PrivateUserDefault::getUnlockedStage(mode)) PrivateUserDefault::setUnlockedStage(mode, stage);
+}
+
+void PlayScene::setLayers(PlayLayer* playLayer) {
+    addTagged(playLayer, Play);
+    addTagged(InputLayer::create(), Input)->setDelegate(playLayer);
+}
+
+void PlayScene::setSprites(HelpLayer* help) {
+    const float scale = platform() == Platform::IPad ? 0.75f : 1;
+    const auto onTouched = [this] { pauseTouched(); };
+    addTagged(Widgets::cornerIcon("main_icon_home.png", scale, Widgets::Presses::Many, onTouched), HomeIcon);
+    addTagged(help, HelpOverlay)->setDelegate(this);
+}
+
+void PlayScene::onEnter() {
+    NativeInterface::attachAdRectangle();
+    NativeInterface::showIconAd(AdLayout::Default);
+}
+
+void PlayScene::startGame() {
+    if (auto* playLayer = child<PlayLayer>(Play)) playLayer->startGame();
+    isGameStart = true;
+}
+
+void PlayScene::pauseTouched() {
+    audio().pauseAllEffects();
+    ringPause();
+    pauseGame();
+}
+
+void PlayScene::pauseGame() {
+    if (!child(PauseOverlay)) addTagged(PauseLayer::createWithDelegate(this), PauseOverlay);
+    if (Node* playLayer = child(Play)) playLayer->pause();
+    SoundManager::getInstance()->pauseBgm();
+}
+
+void PlayScene::restartTouched() {
+    if (Node* playLayer = child(Play)) playLayer->resume();
+    SoundManager::getInstance()->resumeBgm();
+}
+
+void PlayScene::titleTouched() {
+    Widgets::ringEnter();
+    stopActions();
+    unschedule();
+    isGameOver = true;
+    mainLoop().setPaused(false);
+    mainLoop().showScene(TitleScene::scene(), 0.3f);
+}
+
+void PlayScene::finish(bool cleared) {
+    if (std::exchange(isGameOver, true)) return;
+    isCleared = cleared;
+    SoundManager::getInstance()->pauseBgm();
+
+    addStageTrials(stageId);
+    if (cleared) bookClear();
+    reportScore(cleared);
+    run(sequence(wait(0.25f), call([this] { displayEndingLayer(); }), wait(1),
+                 call([this] { displayEndingScene(); })));
+}
+
+void PlayScene::bookClear() const {
+    setUnlockedStage(gameMode, stageId + 1);
+    ResultManager::getInstance()->updateStageFinishCount(stageId);
+    reportClear();
+}
+
+void PlayScene::reportScore(bool cleared) const {
+    constexpr int ScorePerClear = 100;
+    const int score =
+        cleared ? ResultManager::getInstance()->getStageFinishCount(stageId) * ScorePerClear : scoreOfLoss();
+    LOG_DEBUG("score : %d", score);
+    NativeInterface::reportScoreAndroid(score, stageId);
+}
+
+void PlayScene::displayEndingLayer() {
+    addTagged(EndingLayer::create(isCleared, percentReached(), getStageTrials(stageId)), ResultOverlay);
+}
+
+void PlayScene::displayEndingScene() {
+    mainLoop().showScene(EndingScene::createScene(gameMode, stageId, isCleared), 0.4f);
+}

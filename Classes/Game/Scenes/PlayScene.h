@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Classes/App/Services/GameMode.h"
+#include "Classes/Game/Layers/Play/HelpLayer.h"
+#include "Classes/Game/Layers/Play/PauseLayer.h"
+
+class PlayLayer;
+
+// What the screens of a stage and of a battle share: the help before play, the pause, and at the end the
+// booking of the result and the way to the result screen.
+class PlayScene : public engine::Layer, public PauseDelegate, public HelpDelegate {
+public:
+    enum Tag { Play = 1, Input, HomeIcon, Meter, ResultOverlay, HelpOverlay, PauseOverlay };
+
+    static int getStageTrials(int stage);
+    static void addStageTrials(int stage);
+    // Never lowers it.
+    static void setUnlockedStage(_GameMode mode, int stage);
+
+    _GameMode getGameMode() const { return gameMode; }
+    void setGameMode(_GameMode value) { gameMode = value; }
+    int getStageId() const { return stageId; }
+    void setStageId(int value) { stageId = value; }
+    bool getIsGameStart() const { return isGameStart; }
+    void setIsGameStart(bool value) { isGameStart = value; }
+    // Play has ended, or the player has left for the title.
+    bool getIsGameOver() const { return isGameOver; }
+    void setIsGameOver(bool value) { isGameOver = value; }
+
+    void startGame() override;
+    void pauseGame();
+    void restartTouched() override;
+    void titleTouched() override;
+
+protected:
+    void setLayers(PlayLayer* playLayer);
+    void setSprites(HelpLayer* help);
+    void onEnter() override;
+    // Books the result, once, and moves on to show it.
+    void finish(bool cleared);
+
+    _GameMode gameMode = _GameMode::ModeNormal;
+    int stageId = 0;
+
+private:
+    virtual void ringPause() const = 0;
+    // Tells the Java side of a clear, besides its score.
+    virtual void reportClear() const = 0;
+    virtual int percentReached() const = 0;
+    virtual int scoreOfLoss() const = 0;
+
+    void pauseTouched();
+    void bookClear() const;
+    void reportScore(bool cleared) const;
+    void displayEndingLayer();
+    void displayEndingScene();
+
+    bool isGameStart = false;
+    bool isGameOver = false;
+    bool isCleared = false;
+};

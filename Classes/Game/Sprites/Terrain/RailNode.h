@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/Game/Sprites/Terrain/TiledNode.h"
+
+// A lift's rope between two gears. It stands at its start, and its size, which may be negative, leads to its end.
+class RailNode : public TiledNode {
+public:
+    static RailNode* create(float width, float height, bool rotating) {
+        return engine::make<RailNode>(width, height, rotating);
+    }
+    bool init(float width, float height, bool rotating);
+
+private:
+    enum Tag { Rope, Gear };
+
+    void setRopeSprite(engine::Point end);
+    void setGearSprite(engine::Point centre, bool rotating);
+};

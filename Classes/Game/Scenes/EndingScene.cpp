@@ -8,6 +8,7 @@
 #include "Classes/Game/Layers/ClearLayer.h"
 #include "Classes/Game/Layers/SplashLayer.h"
 #include "Classes/Game/Scenes/Screens.h"
+#include "Classes/Game/Scenes/SelectScene.h"
 #include "Classes/Game/Scenes/TitleScene.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Actions/Actions.h"
@@ -105,7 +106,11 @@ void EndingScene::splashCloseTouched() {
     NativeInterface::showIconAd(AdLayout::GameOver);
 }
 
-void EndingScene::nextTouched() { Widgets::ringEnter(); }
+void EndingScene::nextTouched() {
+    Widgets::ringEnter();
+    const bool wasFirstClear = ResultManager::getInstance()->getStageFinishCount(stageId) == 1;
+    mainLoop().showScene(SelectScene::createScene(mode, /*unlocking=*/wasFirstClear), FadeSeconds);
+}
 
 void EndingScene::rankingTouched() {
     Widgets::ringEnter();

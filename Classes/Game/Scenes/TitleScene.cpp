@@ -8,6 +8,7 @@
 #include "Classes/App/Services/TrigonManager.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/Game/Scenes/Screens.h"
+#include "Classes/Game/Scenes/SelectScene.h"
 #include "Classes/Game/Scenes/ShareText.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Scene/ColorLayer.h"
@@ -137,7 +138,10 @@ void TitleScene::startTouched(_GameMode mode) {
     startGame(mode);
 }
 
-void TitleScene::startGame(_GameMode) {}
+void TitleScene::startGame(_GameMode mode) {
+    constexpr float FadeSeconds = 0.8f;
+    mainLoop().showScene(SelectScene::createScene(mode, /*unlocking=*/false), FadeSeconds);
+}
 
 void TitleScene::soundTouched() {
     const bool isOn = child(IconMenu)->child<MenuToggle>(SoundToggle)->index() == SoundOn;

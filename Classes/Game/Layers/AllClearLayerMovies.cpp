@@ -1,0 +1,97 @@
+#include "Classes/App/CommonFunction.h"
+#include "Classes/App/Services/Worlds.h"
+#include "Classes/App/SoundManager.h"
+#include "Classes/Game/Layers/AllClearLayer.h"
+#include "Engine/Core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// The steps of the two movies. Each is followed by the next number.
+namespace StageStep {
+enum { SlideIn = 1, Captions, FirstRow, SlideOut = FirstRow + StagesPerWorld, End };
+}
+namespace TotalStep {
+enum { Title = 1, Clear, Captions, Sum, Rate, Farewell, End };
+}
+
+constexpr float ReadingSeconds = 1.5f;
+
+// Shows the node as yet transparent, and returns the script that fades it in.
+Script revealing(Node* node) {
+    node->setOpacity(0);
+    node->setVisible(true);
+    return fadeIn(0.25f);
+}
+
+void reveal(Node* node) { node->run(revealing(node)); }
+
+Script announcing(Node* node, const char* sound = "SE_Success.mp3", float holdSeconds = ReadingSeconds) {
+    return sequence(revealing(node), call([sound] { CommonFunction::myEffectPlayWithFile(sound); }),
+                    wait(holdSeconds));
+}
+
+}  // namespace
+
+void AllClearLayer::playStep(AllClearMovieType type, int step) {
+    switch (type) {
+        case AllClearMovieType::StageResult: return callStageResultMovie(step);
+        case AllClearMovieType::TotalResult: return callTotalResultMovie(step);
+        default: ENGINE_FAIL("AllClearMovieType : wrong type.");
+    }
+}
+
+void AllClearLayer::callStageResultMovie(int step) {
+    constexpr float SlideSeconds = 1;
+    Node* panel = child(Panel);
+    if (!panel) return;
+
+    switch (step) {
+        case StageStep::SlideIn:
+            return playThenGoOn(panel, sequence(moveTo(SlideSeconds, size().centre()), wait(0.2f)));
+        case StageStep::Captions: {
+            for (const auto& [number, row] : rows) {
+                reveal(row.caption);
+                reveal(row.stageNumber);
+            }
+            Node* header = panel->child(Header);
+            return playThenGoOn(header, sequence(revealing(header), wait(ReadingSeconds)));
+        }
+        case StageStep::SlideOut: return playThenGoOn(panel, moveBy(SlideSeconds, panelOffset() * -1));
+        case StageStep::End: return endMovie();
+        default: return showNumberLabel(step - StageStep::FirstRow + 1);
+    }
+}
+
+void AllClearLayer::showNumberLabel(int row) {
+    if (const auto found = rows.find(row); found != rows.end()) {
+        playThenGoOn(found->second.tries, announcing(found->second.tries));
+    }
+}
+
+void AllClearLayer::callTotalResultMovie(int step) {
+    if (!child(Title)) return;
+    const auto showCaption = [this](Tag tag, float holdSeconds) {
+        playThenGoOn(child(tag), sequence(revealing(child(tag)), wait(holdSeconds)));
+    };
+
+    switch (step) {
+        case TotalStep::Title: return showCaption(Title, 0.25f);
+        case TotalStep::Clear: return showCaption(ClearCaption, 0.25f);
+        case TotalStep::Captions: reveal(child(RateCaption)); return showCaption(SumCaption, ReadingSeconds);
+        case TotalStep::Sum: return showTotalResultLabel(Sum);
+        case TotalStep::Rate: return showTotalResultLabel(Rate);
+        case TotalStep::Farewell:
+            SoundManager::getInstance()->stopBgm();
+            reveal(child(Hero));
+            return playThenGoOn(child(ClosingCaption), announcing(child(ClosingCaption), "SE_Peace.mp3", 3));
+        case TotalStep::End: return endMovie();
+    }
+}
+
+void AllClearLayer::showTotalResultLabel(int tag) { playThenGoOn(child(tag), announcing(child(tag))); }
+
+void AllClearLayer::endMovie() {
+    if (callback) callback(page);
+}

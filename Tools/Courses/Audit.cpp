@@ -1,0 +1,94 @@
+#include "Tools/Courses/Audit.h"
+
+#include "Engine/Core/Format.h"
+#include "Tools/Courses/Search.h"
+#include "Tools/Courses/Timing.h"
+
+using engine::format;
+
+namespace {
+
+class Audit {
+public:
+    Audit(const ObjectsData& stage, const Touches& touches) : stage(stage), touches(touches) {}
+
+    std::vector<std::string> findings() {
+        tryWithoutEach<SpringData>("spring");
+        tryWithoutEach<ConveyorData>("conveyor");
+        tryWithoutEach<LiftData>("lift");
+        for (const auto& [x, rock] : stage.rocks) {
+            if (rock.isGrowing) tryWithoutGrowth(x, rock);
+        }
+        for (const auto& [x, column] : stage.sliders) {
+            tryWithoutTurning(x);
+            lookForTrap(x);
+        }
+        return found;
+    }
+
+private:
+    static constexpr float RunUp = 700;
+    static constexpr float WellPast = 1200;
+
+    template <class Record>
+    void tryWithoutEach(const char* name) {
+        ObjectsData whole = stage;
+        for (const auto& [x, column] : whole.dataSet<Record>()) {
+            ObjectsData lacking = stage;
+            lacking.dataSet<Record>().erase(x);
+            if (canPass(lacking, x)) found.push_back(format("the %s at %d is not needed", name, x));
+        }
+    }
+
+    void tryWithoutGrowth(int x, const RockData& rock) {
+        ObjectsData still = stage;
+        still.rocks.erase(x);
+        still.grounds[x] = {rock.position, rock.size};
+        if (canPass(still, x)) found.push_back(format("the rock at %d need not grow", x));
+    }
+
+    void tryWithoutTurning(int x) {
+        const auto facesFront = [](const StageReplay& run) { return run.hero().direction > 0; };
+        if (canPass(stage, x, facesFront)) found.push_back(format("the slider at %d can be passed by", x));
+    }
+
+    void lookForTrap(int x) {
+        constexpr int Patience = 900;  // ticks
+        std::optional<float> trap;
+        const int lastTick = approach(stage, x).nextTick() + Patience;
+        canPass(stage, x, [&](const StageReplay& run) {
+            if (!trap && run.hero().direction < 0 && run.hero().isWalking) {
+                StageReplay idle(run);
+                playUntil(idle, {}, [&] { return idle.nextTick() > run.nextTick() + Patience; });
+                if (!idle.outcome() && idle.hero().positionX < x + RunUp) trap = idle.hero().positionX;
+            }
+            return !trap && run.nextTick() < lastTick;
+        });
+        if (trap) found.push_back(format("the hero is trapped at %.0f", *trap));
+    }
+
+    StageReplay approach(const ObjectsData& objects, int x) const {
+        StageReplay replay(objects);
+        playUntil(replay, touches, [&] { return replay.hero().positionX >= x - RunUp; });
+        return replay;
+    }
+
+    bool canPass(const ObjectsData& objects, int x, const RunFilter& filter = {}) const {
+        bool hasPassed = false;
+        const Attempt attempt = search(approach(objects, x), Machine, [&](const StageReplay& run) {
+            hasPassed |= run.hero().positionX > x + WellPast;
+            return !hasPassed && (!filter || filter(run));
+        });
+        return hasPassed || attempt.hasWon;
+    }
+
+    const ObjectsData& stage;
+    const Touches& touches;
+    std::vector<std::string> found;
+};
+
+}  // namespace
+
+std::vector<std::string> audit(const ObjectsData& stage, const Touches& touches) {
+    return Audit(stage, touches).findings();
+}

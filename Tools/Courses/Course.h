@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Classes/Game/Model/ObjectsData.h"
+#include "Tools/Replay/Touches.h"
+
+// The three files of one stage in a checkout. What cannot be read is an error in the log.
+class Course {
+public:
+    static constexpr int Count = 12;
+
+    Course(std::filesystem::path root, int number) : number(number), root(std::move(root)) {}
+
+    std::filesystem::path courseFile() const;
+    std::filesystem::path touchesFile() const;
+    std::filesystem::path stageFile() const;
+
+    // The text that the stage file should have.
+    std::optional<std::string> compile() const;
+    // The stage file, as the game reads it.
+    std::optional<ObjectsData> stage() const;
+    std::optional<Touches> touches() const;
+
+    // How many ticks early or late a single jump may come in this stage's world.
+    int leeway() const;
+
+    const int number;
+
+private:
+    std::filesystem::path root;
+};

@@ -1,0 +1,61 @@
+#include "Tools/Courses/Timing.h"
+
+#include <algorithm>
+
+#include "Tools/Courses/Search.h"
+
+namespace {
+
+void moveJump(Touches& touches, std::size_t index, int ticks) {
+    touches[index].tick += ticks;
+    touches[index + 1].tick += ticks;
+}
+
+bool winsWithJumpMoved(StageReplay replay, Touches touches, std::size_t index, int ticks) {
+    moveJump(touches, index, ticks);
+    if (!std::ranges::is_sorted(touches, {}, &Touch::tick)) return false;
+    replay.play(touches);
+    return hasWon(replay);
+}
+
+// Hands `visit` each jump in turn. It may move that jump within its leeway.
+void forEachJump(const ObjectsData& stage, const Touches& touches, int limit, auto&& visit) {
+    StageReplay before(stage);
+    for (std::size_t index = 0; index + 1 < touches.size(); index += 2) {
+        const int tick = touches[index].tick;
+        playUntil(before, touches, [&] { return before.nextTick() >= tick - limit; });
+        StageReplay atPress(before);
+        playUntil(atPress, touches, [&] { return atPress.nextTick() >= tick; });
+        if (atPress.hero().actionType != ActionType::SingleJump) continue;
+
+        Jump jump{index, atPress.hero().positionX};
+        while (jump.early < limit && winsWithJumpMoved(before, touches, index, -jump.early - 1)) ++jump.early;
+        while (jump.late < limit && winsWithJumpMoved(before, touches, index, jump.late + 1)) ++jump.late;
+        visit(jump);
+    }
+}
+
+}  // namespace
+
+void playUntil(Replay& replay, const Touches& touches, const std::function<bool()>& isFarEnough) {
+    auto next = std::ranges::lower_bound(touches, replay.nextTick(), {}, &Touch::tick);
+    while (!replay.outcome() && !isFarEnough()) {
+        for (; next != touches.end() && next->tick == replay.nextTick(); ++next) replay.touch(next->isDown);
+        replay.playTick();
+    }
+}
+
+std::vector<Jump> measureJumps(const ObjectsData& stage, const Touches& touches, int limit) {
+    std::vector<Jump> jumps;
+    forEachJump(stage, touches, limit, [&](const Jump& jump) { jumps.push_back(jump); });
+    return jumps;
+}
+
+void centreJumps(const ObjectsData& stage, Touches& touches, int limit) {
+    // Moving one jump makes room for its neighbours, or takes some away.
+    constexpr int Passes = 4;
+    for (int pass = 0; pass < Passes; ++pass) {
+        forEachJump(stage, touches, limit,
+                    [&](const Jump& jump) { moveJump(touches, jump.index, (jump.late - jump.early) / 2); });
+    }
+}

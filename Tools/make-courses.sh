@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Remakes Resources/data from Assets/Courses, building the tool that does it.
+#
+#   Tools/make-courses.sh [compile|record|audit] [STAGE]...      compiles all twelve when given nothing
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source Tools/packages.sh
+require_packages "${game_packages[@]}"
+
+cmake --preset release --log-level=WARNING >/dev/null
+cmake --build --preset release --target courses
+exec build/release/courses "${@:-compile}"

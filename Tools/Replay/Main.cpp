@@ -9,14 +9,20 @@
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Tools/Replay/BossReplay.h"
 #include "Tools/Replay/StageReplay.h"
 
 namespace {
 
-constexpr char Usage[] = "usage: replay --stage FILE [--width UNITS] [--touches FILE] [--trace]\n";
+constexpr char Usage[] =
+    "usage: replay --stage FILE [--width UNITS] [--touches FILE] [--trace]\n"
+    "       replay --boss 1|2|3 [--seed S] [--width UNITS] [--touches FILE] [--trace]\n";
 
 struct Options {
     std::optional<std::string> stageFile;
+    std::optional<int> bossId;
+    std::uint32_t seed = 1;  // for the third boss's lanes
     std::optional<std::string> touchesFile;
     float width = 568;
     bool isTraced = false;
@@ -31,6 +37,11 @@ bool parseNumber(std::string_view text, Number& number) {
 bool setOption(Options& options, std::string_view name, const char* value) {
     if (name == "--width")
         return parseNumber(value, options.width) && std::isfinite(options.width) && options.width > 0;
+    if (name == "--seed") return parseNumber(value, options.seed);
+    if (name == "--boss") {
+        int& id = options.bossId.emplace();
+        return parseNumber(value, id) && id >= BossId::Jacof && id <= BossId::Frappi;
+    }
     if (name == "--stage") {
         options.stageFile = value;
     } else if (name == "--touches") {
@@ -51,7 +62,8 @@ std::optional<Options> parseOptions(int count, char** arguments) {
             return std::nullopt;
         }
     }
-    return options.stageFile ? std::optional(options) : std::nullopt;
+    const bool hasOneRun = options.stageFile.has_value() != options.bossId.has_value();
+    return hasOneRun ? std::optional(options) : std::nullopt;
 }
 
 template <class Content>
@@ -64,6 +76,8 @@ std::optional<Content> load(const std::string& file,
 
 std::unique_ptr<Replay> makeReplay(const Options& options) {
     engine::device.windowSize.width = options.width;
+    engine::Random::seed(options.seed);
+    if (options.bossId) return std::make_unique<BossReplay>(*options.bossId);
     auto stage = load(*options.stageFile, DataManager::parseStage);
     return stage ? std::make_unique<StageReplay>(std::move(*stage)) : nullptr;
 }

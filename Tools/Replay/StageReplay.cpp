@@ -10,7 +10,7 @@ StageReplay::StageReplay(ObjectsData stage, DMObjectsDelegate* objects)
 }
 
 StageReplay::StageReplay(const StageReplay& other)
-    : Replay(other), DMDelegate(), manager(Manager::adopt(other.manager->clone())) {
+    : UnseenPlayLayer(other), manager(Manager::adopt(other.manager->clone())) {
     manager->setDelegate(this);
 }
 

@@ -3,6 +3,10 @@
 #include "Classes/Game/Model/PlayerData.h"
 #include "Classes/Game/Model/RecordTypes.h"
 
+struct AttackData;
+struct BossData;
+struct GateData;
+
 // What this update's free motion did to the hero against one object. A landing or a bump of the head
 // is applied to him at once. The result is true only for a kill, and `damage` is then where it struck.
 class CollisionLogic {
@@ -55,6 +59,11 @@ public:
     static bool checkPlayerCollision(const SpringData& spring, const PlayerData& hero);
     // The goal is reached by distance, never by touch.
     static bool checkPlayerCollision(const GoalData&, const PlayerData&) { return false; }
+
+    // The records of a battle, defined with them in Boss/Manager: two hazards, and a ledge that never kills.
+    static bool checkPlayerCollision(const BossData& boss, PlayerData& hero, Point& damage);
+    static bool checkPlayerCollision(const AttackData& attack, PlayerData& hero, Point& damage);
+    static bool checkPlayerCollision(GateData& gate, PlayerData& hero, const PlayerData& previous, Point&);
 
 private:
     static bool checkBox(const engine::Rect& box, float margin, bool& isStoodOn, PlayerData& hero,

@@ -114,7 +114,6 @@ void DataManager::setFirstActionType(PlayerData& hero) {
 }
 
 int DataManager::backgroundOf(const SwitcherData& switcher) const {
-    constexpr int BossBackground = 5;
     return objectsData->hasBoss ? BossBackground : switcher.backgroundType;
 }
 
@@ -169,12 +168,7 @@ void DataManager::loseRun() {
 
 void DataManager::endGame(bool isCleared) {
     saveBestRecord();
-    if (!delegate) return;
-    if (isCleared) {
-        delegate->reachPlayerGoal();
-    } else {
-        delegate->killPlayer();
-    }
+    reportEnd(isCleared);
 }
 
 void DataManager::reachPlayerBoss() {

@@ -155,22 +155,13 @@ public:
 
     // --- Reports, each skipped while its delegate is null: DataManagerReports.cpp
 
-    void animatePlayer(PlayerAnimation animation);
-    void movePlayer(PlayerMovie movie);
     void setPlayerPosition(const engine::Point& onScreen);
     void setPlayerPositionX(float onScreen);
-    void setPlayerPositionY(float y);
     void updatePercentage(float percent);
     void showSwitchText();
-    void showDamageEffect(const engine::Point& inStage);
-    void showDarkLayer(const engine::Point& inStage);
-    void updateDarkLayer(float dt);
-    void reportStartEndingMovie();
     void setBossSkin(bool on);
-    void scrollObjects();
     void showJumpEffect(const PlayerData& hero);
     void showFlyEffect(const PlayerData& hero);
-    void updateBackground(float dt);
     void startShakeRock(const RockData& rock);
     void endShakeRock(const RockData& rock);
     void hideGhost(const GhostData& ghost);
@@ -188,7 +179,6 @@ private:
     bool hasSweptOver(float line, float x, float dt) const {
         return line - StageMetrics::WalkSpeed * dt * scrollWeight <= x && x < line;
     }
-    engine::Point toScreen(engine::Point inStage) const { return {inStage.x - scrolled, inStage.y}; }
     void reportProgress(float distance);
 
     // Moves the hero freely, and returns him as he was before.

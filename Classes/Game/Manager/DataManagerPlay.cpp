@@ -12,9 +12,7 @@ void DataManager::updateInGame(float dt) {
     const bool facesFront = PlayerLogic::getIsPlayersDirectionFront(hero);
     const bool isFarthestYet = scrolled >= maxScrolled;
 
-    constexpr int StreamingPeriod = 5;
-    updateCount = (updateCount + 1) % StreamingPeriod;
-    if (updateCount == 0) {
+    if (isStreamingDue()) {
         constexpr float ReviveReach = 50;  // left of the screen
         streamObjects();
         if (!facesFront) ObjectsLogic::checkReviveObjects(this, scrolled - ReviveReach);

@@ -2,24 +2,12 @@
 #include "Classes/Game/Manager/DataManager.h"
 #include "Classes/Game/Model/Utils/ObjectsHandler.h"
 
-void DataManager::animatePlayer(PlayerAnimation animation) {
-    if (delegate) delegate->animatePlayer(animation);
-}
-
-void DataManager::movePlayer(PlayerMovie movie) {
-    if (delegate) delegate->movePlayer(movie);
-}
-
 void DataManager::setPlayerPosition(const engine::Point& onScreen) {
     if (delegate) delegate->setPlayerPosition(onScreen);
 }
 
 void DataManager::setPlayerPositionX(float onScreen) {
     if (delegate) delegate->setPlayerPositionX(onScreen);
-}
-
-void DataManager::setPlayerPositionY(float y) {
-    if (delegate) delegate->setPlayerPositionY(y);
 }
 
 void DataManager::updatePercentage(float percent) {
@@ -32,29 +20,9 @@ void DataManager::showSwitchText() {
     if (delegate) delegate->showSwitchText(player->actionType);
 }
 
-void DataManager::showDamageEffect(const engine::Point& inStage) {
-    if (delegate) delegate->showDamageEffect(toScreen(inStage));
-}
-
-void DataManager::showDarkLayer(const engine::Point& inStage) {
-    if (delegate) delegate->showDarkLayer(toScreen(inStage));
-}
-
-void DataManager::updateDarkLayer(float dt) {
-    if (delegate) delegate->updateDarkLayer(dt);
-}
-
-void DataManager::reportStartEndingMovie() {
-    if (delegate) delegate->onReportStartEndingMovie();
-}
-
 void DataManager::setBossSkin(bool on) {
     if (objectsDelegate) objectsDelegate->setBossSkin(on);
     if (delegate) delegate->setBossSkin(on);
-}
-
-void DataManager::scrollObjects() {
-    if (objectsDelegate) objectsDelegate->scrollObjects(scrolled);
 }
 
 void DataManager::showJumpEffect(const PlayerData& hero) {
@@ -63,10 +31,6 @@ void DataManager::showJumpEffect(const PlayerData& hero) {
 
 void DataManager::showFlyEffect(const PlayerData& hero) {
     if (objectsDelegate) objectsDelegate->showFlyEffect(hero.position(), PlayerLogic::isPlayerRising(hero));
-}
-
-void DataManager::updateBackground(float dt) {
-    if (backDelegate) backDelegate->update(dt, scrollWeight);
 }
 
 void DataManager::startShakeRock(const RockData& rock) {

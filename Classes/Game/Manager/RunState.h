@@ -75,6 +75,8 @@ public:
     }
 
 protected:
+    static constexpr int BossBackground = 5;  // of a boss stage and of its battle
+
     engine::Point toScreen(engine::Point inStage) const { return {inStage.x - scrolled, inStage.y}; }
 
     void reportEnd(bool isCleared) {

@@ -5,6 +5,11 @@
 #include "Classes/Game/Model/UserObjectsData.h"
 #include "Engine/Core/Value.h"
 
+struct AttackData;
+struct BattleData;
+struct BossData;
+struct GateData;
+
 // The operations on stage records. It keeps no state; each group below has a source file of its own.
 class DataHandler {
 public:
@@ -146,6 +151,28 @@ public:
     static BestRecord convertIntToData(int position) { return {position, false}; }
     static int convertDataToInt(const BestRecord& marker) { return marker.position; }
     static bool getIsActive(const BestRecord& marker) { return marker.position > 0; }
+
+    // --- The records of a battle, defined with them in Boss/Manager.
+
+    static bool initObjectData(BattleData& battle, int bossId, engine::Size window);
+    static void initObjectData(BossData& boss, int bossId, engine::Size window);
+    static void initObjectData(AttackData& attack, int type, engine::Point point);
+    static void initObjectData(GateData& gate, engine::Point point);
+    // The floor, and the two walls of a battle that does not scroll.
+    static bool initFloorsData(BattleData& battle, engine::Size window);
+
+    template <class Record>
+    struct GetDataSet {
+        using value = std::conditional_t<OneOf<Record, BossData>, BossData, DataMatrix<Record>>&;
+    };
+    // The record only selects the type.
+    static GetDataSet<BossData>::value getDataSet(BattleData& battle, const BossData&);
+    static GetDataSet<AttackData>::value getDataSet(BattleData& battle, const AttackData&);
+    static GetDataSet<BlockData>::value getDataSet(BattleData& battle, const BlockData&);
+    static GetDataSet<GateData>::value getDataSet(BattleData& battle, const GateData&);
+    static const auto& getDataSet(const BattleData& battle, const auto& tag) {
+        return getDataSet(const_cast<BattleData&>(battle), tag);
+    }
 
     // --- The stage file.
 

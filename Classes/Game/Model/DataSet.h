@@ -29,3 +29,14 @@ const Record* findRecord(const DataMatrix<Record>& matrix, int key, int subKey) 
     const auto* column = findRecord(matrix, key);
     return column ? findRecord(*column, subKey) : nullptr;
 }
+
+// In the order of the keys; null when there are none. A matrix keeps no empty column.
+template <class Record>
+const Record* firstRecord(const DataMatrix<Record>& matrix) {
+    return matrix.empty() ? nullptr : &matrix.begin()->second.begin()->second;
+}
+
+template <class Record>
+const Record* lastRecord(const DataMatrix<Record>& matrix) {
+    return matrix.empty() ? nullptr : &matrix.rbegin()->second.rbegin()->second;
+}

@@ -13,6 +13,8 @@ inline constexpr int Frappi = 3;
 }  // namespace BossId
 
 struct BossData {
+    static constexpr int FullHitPoints = 3;
+
     BossData() = default;
     explicit BossData(int id) : bossId(id) {}
 

@@ -14,7 +14,7 @@ enum class BattleEndingStatus { AfterDefeat, CurtainClosing, GoalWalk, Finished 
 // calls update until the hero is killed or reaches his goal.
 class BossManager : public engine::Counted, public RunState<BMDelegate, BMObjectsDelegate> {
 public:
-    // The caller holds the one reference. Null for a number that is no boss's.
+    // The caller holds the one reference.
     static BossManager* create(int bossId);
 
     // Places the battle and starts the boss's entrance.

@@ -1,0 +1,15 @@
+#pragma once
+
+// The measures of the arena, in design units.
+namespace BattleMetrics {
+
+inline constexpr float FloorTop = 100;
+inline constexpr float WallWidth = 40;    // and so the x of the left wall's face
+inline constexpr float OrbitRadius = 35;  // of the mini-Jacofs
+
+// The scrolling battle has lanes above the floor, and gates along the top of each.
+inline constexpr int LaneCount = 4;
+inline constexpr float LaneHeight = 40;
+inline constexpr float GateWidth = 20;
+
+}  // namespace BattleMetrics

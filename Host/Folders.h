@@ -1,0 +1,11 @@
+#pragma once
+
+// Tells the engine where the game's files are on a desktop.
+namespace host::Folders {
+
+// Looks from the library's own place in the build tree. False, with an error in the log, when they are gone.
+bool findResources();
+// The store and the shared pictures live in $XDG_DATA_HOME/quillmoor.
+void openSavedProgress();
+
+}  // namespace host::Folders

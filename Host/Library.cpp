@@ -1,0 +1,49 @@
+// The two ways into the library from Java: it is loaded, and then it is run.
+
+#include <jni.h>
+
+#include "Classes/App/GameApp.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/JavaVm.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Host/EventLoop.h"
+#include "Host/Folders.h"
+#include "Host/QuitSignals.h"
+#include "Host/Window.h"
+
+using namespace engine;
+using namespace host;
+
+namespace {
+
+constexpr const char* Title = "Quillmoor";
+
+bool play(Size screen) {
+    Application& app = *Application::current();
+    if (!Folders::findResources()) return false;
+    const auto window = Window::open(Title, screen, app.surfaceFormat());
+    if (!window) return false;
+
+    const QuitSignals quitSignals;
+    Folders::openSavedProgress();
+    audio().openDevice();
+    mainLoop().setView({Title, screen});
+    const bool isLaunched = app.onLaunched();
+    if (isLaunched) EventLoop(app, *window).run();
+
+    mainLoop().shutDown();
+    audio().closeDevice();
+    return isLaunched;
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
+    javaVm = machine;
+    GameApp::start();
+    return JNI_VERSION_1_4;
+}
+
+extern "C" JNIEXPORT jboolean Java_quillmoor_Quillmoor_run(JNIEnv*, jclass, jint width, jint height) {
+    return play({static_cast<float>(width), static_cast<float>(height)});
+}

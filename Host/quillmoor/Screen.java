@@ -1,0 +1,43 @@
+package quillmoor;
+
+/** The screen of the device that the window stands for, in pixels. */
+final class Screen {
+    private static final int LEAST_HEIGHT = 240;
+    private static final int MOST_WIDTH = 8192;
+    private static final double NARROWEST = 4.0 / 3;
+    private static final double WIDEST = 2.4; // screens sold as 21:9 are up to this wide
+
+    final int width;
+    final int height;
+
+    private Screen(int width, int height) {
+        this.width = width;
+        this.height = height;
+    }
+
+    /** Throws IllegalArgumentException, with a message for the player, at a bad option. */
+    static Screen from(String[] options) {
+        Screen screen = new Screen(1136, 640);
+        for (int i = 0; i < options.length; i += 2) {
+            require(options[i].equals("--size"), "unknown option " + options[i] + "; the only one is --size WxH");
+            screen = parse(i + 1 < options.length ? options[i + 1] : "");
+        }
+        return screen;
+    }
+
+    private static Screen parse(String size) {
+        require(size.matches("[0-9]{1,9}x[0-9]{1,9}"), "--size needs a width and a height, such as 1024x768");
+        String[] sides = size.split("x");
+        int width = Integer.parseInt(sides[0]);
+        int height = Integer.parseInt(sides[1]);
+        require(height >= LEAST_HEIGHT && width <= MOST_WIDTH,
+                "--size must be at least " + LEAST_HEIGHT + " high and at most " + MOST_WIDTH + " wide");
+        double shape = (double) width / height;
+        require(shape >= NARROWEST && shape <= WIDEST, "--size must have a shape from 4:3 to 21:9");
+        return new Screen(width, height);
+    }
+
+    private static void require(boolean holds, String complaint) {
+        if (!holds) throw new IllegalArgumentException(complaint);
+    }
+}

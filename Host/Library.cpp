@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <clocale>
+
 #include "Classes/App/GameApp.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/JavaVm.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr const char* Title = "Quillmoor";
 
 bool play(Size screen) {
+    std::setlocale(LC_ALL, "C");  // Java has switched to the player's, in which 0.5 may read as 0
     Application& app = *Application::current();
     if (!Folders::findResources()) return false;
     const auto window = Window::open(Title, screen, app.surfaceFormat());

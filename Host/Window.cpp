@@ -14,7 +14,10 @@ namespace {
 
 int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
 
-void setHints() {
+void setHints(const char* title) {
+    // Or the desktop would list the window under "java".
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", title, false);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title, false);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // One touch is one finger, not a finger and a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -63,7 +66,7 @@ Size fitToDesktop(Size screen) {
 
 std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceFormat format) {
     std::unique_ptr<Window> opened(new Window);
-    setHints();
+    setHints(title);
     if (!connectToDisplay()) {
         LOG_ERROR("there is no display to open a window on (%s)", SDL_GetError());
         return nullptr;

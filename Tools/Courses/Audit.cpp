@@ -13,9 +13,11 @@ public:
     Audit(const ObjectsData& stage, const Touches& touches) : stage(stage), touches(touches) {}
 
     std::vector<std::string> findings() {
-        tryWithoutEach<SpringData>("spring");
-        tryWithoutEach<ConveyorData>("conveyor");
-        tryWithoutEach<LiftData>("lift");
+        for (const auto& [x, column] : stage.springs) {
+            if (canBounceOn(x)) tryWithout<SpringData>("spring", x);
+        }
+        for (const auto& [x, column] : stage.conveyors) tryWithout<ConveyorData>("conveyor", x);
+        for (const auto& [x, column] : stage.lifts) tryWithout<LiftData>("lift", x);
         for (const auto& [x, rock] : stage.rocks) {
             if (rock.isGrowing) tryWithoutGrowth(x, rock);
         }
@@ -31,13 +33,19 @@ private:
     static constexpr float WellPast = 1200;
 
     template <class Record>
-    void tryWithoutEach(const char* name) {
-        ObjectsData whole = stage;
-        for (const auto& [x, column] : whole.dataSet<Record>()) {
-            ObjectsData lacking = stage;
-            lacking.dataSet<Record>().erase(x);
-            if (canPass(lacking, x)) found.push_back(format("the %s at %d is not needed", name, x));
-        }
+    void tryWithout(const char* name, int x) {
+        ObjectsData lacking = stage;
+        lacking.dataSet<Record>().erase(x);
+        if (canPass(lacking, x)) found.push_back(format("the %s at %d is not needed", name, x));
+    }
+
+    // False for a decoy, which matters because it kills.
+    bool canBounceOn(int x) const {
+        constexpr float OutOfTouch = 20;
+        return canPass(stage, x, [x](const StageReplay& run) {
+            const auto* column = findRecord(run.run().getActiveObjects()->springs, x);
+            return run.hero().positionX < x + OutOfTouch || !column || column->begin()->second.isExpanded;
+        });
     }
 
     void tryWithoutGrowth(int x, const RockData& rock) {

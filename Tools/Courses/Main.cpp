@@ -48,6 +48,7 @@ bool record(const Course& course) {
         LOG_ERROR("stage %d: found no way past x %.0f", course.number, attempt.reach);
         return false;
     }
+    dropNeedlessJumps(*stage, attempt.touches);
     centreJumps(*stage, attempt.touches, WidestLeeway);
     const auto jumps = measureJumps(*stage, attempt.touches, WidestLeeway);
     bool isFair = true;

@@ -51,6 +51,16 @@ std::vector<Jump> measureJumps(const ObjectsData& stage, const Touches& touches,
     return jumps;
 }
 
+void dropNeedlessJumps(const ObjectsData& stage, Touches& touches) {
+    for (auto press = touches.begin(); press != touches.end();) {
+        StageReplay replay(stage);
+        playUntil(replay, touches, [&] { return replay.nextTick() >= press->tick; });
+        const bool isJump = replay.hero().actionType == ActionType::SingleJump;
+        if (isJump) replay.play(Touches(press + 2, touches.end()));
+        press = hasWon(replay) ? touches.erase(press, press + 2) : press + 2;
+    }
+}
+
 void centreJumps(const ObjectsData& stage, Touches& touches, int limit) {
     // Moving one jump makes room for its neighbours, or takes some away.
     constexpr int Passes = 4;

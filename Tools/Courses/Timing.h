@@ -17,5 +17,8 @@ void playUntil(Replay& replay, const Touches& touches, const std::function<bool(
 // The jumps of a recording, each tried up to `limit` ticks either way.
 std::vector<Jump> measureJumps(const ObjectsData& stage, const Touches& touches, int limit);
 
+// Leaves out the jumps that the stage is won without.
+void dropNeedlessJumps(const ObjectsData& stage, Touches& touches);
+
 // Moves every jump to the middle of the ticks in which it succeeds.
 void centreJumps(const ObjectsData& stage, Touches& touches, int limit);

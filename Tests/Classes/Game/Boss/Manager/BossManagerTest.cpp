@@ -1,0 +1,117 @@
+#include "Classes/Game/Boss/Manager/BossManager.h"
+
+#include <gmock/gmock.h>
+
+#include "Engine/Core/Device.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Random.h"
+#include "Tests/Support/LogRecord.h"
+#include "Tools/Replay/BossReplay.h"
+
+using engine::Point;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int AllBosses[] = {BossId::Jacof, BossId::Daham, BossId::Frappi};
+
+Touches recordedWin(int bossId) {
+    const std::string file = engine::format(QUILLMOOR_ROOT "/Assets/Courses/boss-%d.touches", bossId);
+    return parseTouches(engine::Files::read(file).value(), file).value();
+}
+
+struct CountingReplay : BossReplay {
+    using BossReplay::BossReplay;
+    void incrementProgress() override { ++hits; }
+    void animatePlayer(PlayerAnimation animation) override { animations.push_back(animation); }
+    void showDamageEffect(const Point& position) override { damage = position; }
+    void showDarkLayer(const Point& position) override {
+        spot = position;
+        isCurtainClosing = true;
+    }
+
+    int hits = 0;
+    std::vector<PlayerAnimation> animations;
+    std::optional<Point> damage;
+    std::optional<Point> spot;
+};
+
+TEST(Battle, TheRecordingsWinWhateverTheLuck) {
+    for (const int bossId : AllBosses) {
+        for (int seed = 1; seed <= (bossId == BossId::Frappi ? 20 : 1); ++seed) {
+            engine::Random::seed(seed);
+            EXPECT_EQ(BossReplay(bossId).play(recordedWin(bossId)), Replay::Outcome::Won)
+                << "boss " << bossId << ", seed " << seed;
+        }
+    }
+}
+
+TEST(Battle, EachBossKillsAHeroWhoNeverJumps) {
+    for (const float width : {426, 568, 747}) {
+        engine::device.windowSize.width = width;
+        for (const int bossId : AllBosses) {
+            CountingReplay replay(bossId);
+            EXPECT_EQ(replay.play({}), Replay::Outcome::Killed);
+            EXPECT_EQ(replay.hits, 0);
+            EXPECT_FALSE(replay.run().getIsTouchEnabled());
+            EXPECT_LT(replay.damage.value().distanceTo({106, 110}), 16) << "on the screen, at the hero";
+        }
+    }
+}
+
+TEST(Battle, TheWallsFitTheWindow) {
+    engine::device.windowSize = {568, 330};
+    BossReplay replay(BossId::Daham);
+    std::vector<std::array<float, 4>> blocks;
+    forEachRecord(replay.run().getObjects()->blocks, [&](const BlockData& block) {
+        blocks.push_back({block.position.x, block.position.y, 1.f * block.columns, 1.f * block.rows});
+    });
+    EXPECT_EQ(blocks, (decltype(blocks){{0, 40, 29, 3}, {0, 100, 2, 12}, {540, 100, 2, 12}}));
+}
+
+TEST(Battle, TheHeroJumpsOnceUntilHeLandsAndRunsOnlyWhileTheViewScrolls) {
+    using enum PlayerAnimation;
+    for (const auto& [bossId, x, onFloor] :
+         {std::tuple{BossId::Jacof, 106, Stay}, {BossId::Frappi, 306, Walk}}) {
+        CountingReplay replay(bossId);
+        while (replay.nextTick() < 100) {
+            if (replay.nextTick() == 20 || replay.nextTick() == 30) replay.touch(true);
+            replay.playTick();
+        }
+        EXPECT_THAT(replay.animations, ElementsAre(onFloor, Jump, onFloor));
+        EXPECT_EQ(replay.hero().position(), (Point{1.f * x, 98}));
+        EXPECT_EQ(replay.run().getScrolled(), x - 106);
+    }
+}
+
+TEST(Battle, AfterThreeHitsTheCurtainClosesOnTheStandingHero) {
+    for (const int bossId : AllBosses) {
+        CountingReplay replay(bossId);
+        replay.play(recordedWin(bossId));
+        EXPECT_EQ(replay.hits, 3);
+        EXPECT_EQ(replay.spot, (Point{106, 110}));
+        EXPECT_EQ(replay.animations.back(), PlayerAnimation::Stay);
+    }
+}
+
+TEST(Battle, TheEndingWaitsTwoSecondsAndThenForTheViewsReportsInOrder) {
+    BossReplay replay(BossId::Daham);
+    BossManager& manager = replay.run();
+    manager.setIsInMovie(false);
+    manager.getObjects()->bossData.hitPoints = 0;
+    int updates = 0;
+    for (; manager.getMovieStatus() == 0 && updates < 1000; ++updates) manager.update(Replay::StepTime);
+    EXPECT_NEAR(updates, 181, 1);
+
+    manager.updateEndingStatus(BattleEndingStatus::GoalWalk);
+    manager.updateEndingStatus(BattleEndingStatus::CurtainClosing);
+    EXPECT_EQ(replay.outcome(), std::nullopt);
+    manager.updateEndingStatus(BattleEndingStatus::GoalWalk);
+    EXPECT_EQ(replay.outcome(), Replay::Outcome::Won);
+
+    LogRecord log;
+    manager.updateEndingStatus(BattleEndingStatus::Finished);
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("BossManager.cpp")));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/App/GameApp.h"
 
 #include "Classes/Game/Scenes/EndingScene.h"
+#include "Classes/Game/Scenes/GameScene.h"
 #include "Classes/Game/Scenes/Screens.h"
 #include "Classes/Game/Scenes/TitleScene.h"
 #include "Engine/Audio/Audio.h"
@@ -64,7 +65,11 @@ bool GameApp::onLaunched() {
 }
 
 void GameApp::onEnteredBackground() {
-    if (auto* result = runningScreen<EndingScene>(SceneTags::EndingTag)) result->closeSplashLayer();
+    if (auto* stage = runningScreen<GameScene>(SceneTags::GameTag)) {
+        if (stage->getIsGameStart() && !stage->getIsGameOver()) stage->pauseGame();
+    } else if (auto* result = runningScreen<EndingScene>(SceneTags::EndingTag)) {
+        result->closeSplashLayer();
+    }
     mainLoop().stopAnimation();
     audio().pauseMusic();
 }

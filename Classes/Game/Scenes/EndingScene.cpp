@@ -7,6 +7,7 @@
 #include "Classes/App/SoundManager.h"
 #include "Classes/Game/Layers/ClearLayer.h"
 #include "Classes/Game/Layers/SplashLayer.h"
+#include "Classes/Game/Scenes/GameScene.h"
 #include "Classes/Game/Scenes/Screens.h"
 #include "Classes/Game/Scenes/SelectScene.h"
 #include "Classes/Game/Scenes/TitleScene.h"
@@ -117,7 +118,10 @@ void EndingScene::rankingTouched() {
     NativeInterface::leaderBoardAndroid(stageId);
 }
 
-void EndingScene::retryTouched() { Widgets::ringEnter(); }
+void EndingScene::retryTouched() {
+    Widgets::ringEnter();
+    mainLoop().showScene(GameScene::createScene(mode, stageId, /*retry=*/true), FadeSeconds);
+}
 
 void EndingScene::titleTouched() {
     Widgets::ringEnter();

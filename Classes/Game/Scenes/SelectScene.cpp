@@ -8,6 +8,7 @@
 #include "Classes/Game/Layers/Select/LoadingLayer.h"
 #include "Classes/Game/Layers/Select/SelectLayer.h"
 #include "Classes/Game/Scenes/AllClearScene.h"
+#include "Classes/Game/Scenes/GameScene.h"
 #include "Classes/Game/Scenes/Screens.h"
 #include "Classes/Game/Scenes/TitleScene.h"
 #include "Classes/Game/Sprites/Widgets.h"
@@ -99,4 +100,4 @@ void SelectScene::goToNextPage() {
 
 void SelectScene::goToAllClearEnding() { mainLoop().showScene(AllClearScene::createScene(), FadeSeconds); }
 
-void SelectScene::startGame() {}
+void SelectScene::startGame() { mainLoop().showScene(GameScene::createScene(mode, stageId), FadeSeconds); }

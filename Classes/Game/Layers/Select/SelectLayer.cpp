@@ -1,5 +1,7 @@
 #include "Classes/Game/Layers/Select/SelectLayer.h"
 
+#include <algorithm>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/App/Services/Worlds.h"
@@ -94,6 +96,8 @@ MenuItem* SelectLayer::createStageItem(int stage, bool isFinished) {
     MenuItem* item =
         MenuItem::create(normal, pressed, locked, [this](MenuItem* touched) { stageTouched(touched); });
     item->setScale(itemScale);
+    // In a narrow window it would cover its neighbours, also the one on the next page.
+    item->setScaleX(std::min(itemScale, columnWidth() / item->size().width));
     item->setAnchor(Anchor::Bottom);
     item->setPosition({calcItemPositionX(stage), calcItemPositionY(stage)});
     return item;
@@ -133,8 +137,10 @@ void SelectLayer::setPlayer(bool isUnlocking) {
 
 float SelectLayer::calcItemPositionX(int stage) const {
     const int column = (stage - 1) % StagesPerWorld;
-    return (column + 0.5f) * size().width / StagesPerWorld;
+    return (column + 0.5f) * columnWidth();
 }
+
+float SelectLayer::columnWidth() const { return size().width / StagesPerWorld; }
 
 float SelectLayer::calcItemPositionY(int stage) {
     constexpr float InTheSea = 35;

@@ -69,6 +69,7 @@ private:
     void setPlayer(bool isUnlocking);
 
     // Places.
+    float columnWidth() const;
     engine::Point standingPoint(int stage) const { return {calcItemPositionX(stage), itemTopY - 4}; }
     engine::Point beyondTopRight() const { return {size().width, 1.5f * size().height}; }
     // For the bar that leads to the stage: in its place, and pushed back under the stage before.

@@ -29,17 +29,15 @@ protected:
         device.platform = GetParam().platform;
     }
 
-    // Expects every number and every button to lie inside the window. The stages on the map are
-    // buttons too, but may reach over its edges.
+    // Expects every number and every button to lie inside the window.
     void inspectAfter(float seconds, const std::string& name) {
+        constexpr float Rounding = 0.01f;
         runFor(seconds);
         keepPicture(name + "-" + GetParam().name);
-        const Rect window{{}, windowSize()};
+        const Rect window{{-Rounding, 0}, {windowSize().width + 2 * Rounding, windowSize().height}};
         for (const Node* node : nodesInSight()) {
             const auto [origin, size] = boxInWindow(node);
-            const bool isNumber = dynamic_cast<const Label*>(node);
-            const bool isButton = dynamic_cast<const MenuItem*>(node) && node->anchor() == Anchor::Centre;
-            if (isNumber || isButton) {
+            if (dynamic_cast<const Label*>(node) || dynamic_cast<const MenuItem*>(node)) {
                 EXPECT_TRUE(window.contains(origin) && window.contains(origin + size.centre() * 2)) << name;
             }
         }

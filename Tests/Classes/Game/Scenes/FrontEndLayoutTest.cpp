@@ -85,6 +85,21 @@ TEST_P(FrontEndLayout, MapAndLoading) {
     inspectAfter(4, "loaded");
 }
 
+TEST_P(FrontEndLayout, MapMovies) {
+    clearStagesUpTo(2);
+    show(SelectScene::createScene(Normal, false));
+    inspectAfter(0.2f, "movie-stars");
+    show(SelectScene::createScene(Normal, true));
+    inspectAfter(0.88f, "movie-unlocking");
+
+    clearStagesUpTo(4);
+    show(SelectScene::createScene(Normal, true));
+    inspectAfter(0.48f, "movie-castle");
+    inspectAfter(1.25f, "movie-spring");
+    runFor(0.45f);
+    keepPicture(std::string("movie-next-world-") + GetParam().name);
+}
+
 TEST_P(FrontEndLayout, Ending) {
     clearStagesUpTo(12, 128);
     show(AllClearScene::createScene());

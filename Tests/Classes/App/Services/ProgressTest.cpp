@@ -1,0 +1,64 @@
+#include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/App/Services/ResultManager.h"
+#include "Engine/Core/Store.h"
+#include "Tests/Support/TempFolder.h"
+
+namespace {
+
+constexpr auto Normal = _GameMode::ModeNormal;
+
+TEST(PrivateUserDefault, AFreshInstallHasSoundAndTheFirstStage) {
+    EXPECT_TRUE(PrivateUserDefault::getSound());
+    EXPECT_EQ(PrivateUserDefault::getUnlockedStage(Normal), 1);
+    EXPECT_EQ(PrivateUserDefault::getBestRecord(3), 0);
+    EXPECT_FALSE(PrivateUserDefault::getInitialPlay(1));
+    EXPECT_EQ(PrivateUserDefault::getUUID(), "");
+}
+
+TEST(PrivateUserDefault, EveryWriteIsOnDiskAtOnceUnderItsKey) {
+    const TempFolder folder;
+    engine::Store::shared() = engine::Store(folder / "progress");
+    const auto saved = [&](const char* key) { return engine::Store(folder / "progress").get(key, {}); };
+
+    PrivateUserDefault::setSound(false);
+    EXPECT_EQ(saved("Quillmoor_Sound"), false);
+    PrivateUserDefault::setUnlockedStage(Normal, 13);
+    EXPECT_EQ(saved("Quillmoor_UnlockedStage_0"), 13);
+    PrivateUserDefault::setStageTrials(5, 2);
+    EXPECT_EQ(saved("Quillmoor_StageTrials_5"), 2);
+    PrivateUserDefault::setBestRecord(12, 900);
+    EXPECT_EQ(saved("Quillmoor_BestRecord_12"), 900);
+    PrivateUserDefault::setInitialPlay(4, true);
+    EXPECT_EQ(saved("Quillmoor_InitialPlay_4"), true);
+    PrivateUserDefault::setFinishCount(7, 3);
+    EXPECT_EQ(saved("Quillmoor_FinishCount_7"), 3);
+    PrivateUserDefault::setAllFinishDone(Normal, true);
+    EXPECT_EQ(saved("Quillmoor_AllFinishDone_0"), true);
+}
+
+TEST(ResultManager, CountsClearsOnlyOfLoadedStages) {
+    ResultManager results;
+    results.updateStageFinishCount(5);
+    results.loadData(_GameMode::ModeBoss);
+    for (const int stage : {5, 5, 13}) EXPECT_FALSE(results.updateStageFinishCount(stage));
+
+    EXPECT_EQ(results.getFinishStages(), 1);
+    EXPECT_EQ(PrivateUserDefault::getFinishCount(25), 2);
+    EXPECT_EQ(PrivateUserDefault::getFinishCount(5), 0);
+    EXPECT_EQ(PrivateUserDefault::getFinishCount(33), 0);
+}
+
+TEST(ResultManager, TheLastMissingClearIsNewsUntilTheNextLoad) {
+    ResultManager results;
+    results.loadData(Normal);
+    for (int stage = StageCount; stage >= 1; --stage)
+        EXPECT_EQ(results.updateStageFinishCount(stage), stage == 1);
+    EXPECT_TRUE(results.updateStageFinishCount(3));
+
+    results.loadData(Normal);
+    EXPECT_TRUE(results.hasAllFinished());
+    EXPECT_FALSE(results.updateStageFinishCount(3));
+    EXPECT_EQ(results.getStageFinishCount(3), 3);
+}
+
+}  // namespace

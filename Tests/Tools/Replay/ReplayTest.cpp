@@ -64,12 +64,25 @@ TEST_F(ReplayProgram, GivesUpOnAnEndlessStage) {
     EXPECT_THAT(written("out"), EndsWith("\n26999 53990.000 112.000\ntimeout\n"));
 }
 
+TEST_F(ReplayProgram, PlaysABossWithTheLanesOfItsSeed) {
+    const auto traceWith = [&](const std::string& seed) {
+        EXPECT_EQ(
+            run("--boss 3 --trace --touches '" QUILLMOOR_ROOT "/Assets/Courses/boss-3.touches' " + seed), 0);
+        return written("out");
+    };
+    const std::string trace = traceWith("");
+    EXPECT_THAT(trace, AllOf(StartsWith("0 108.000 112.000\n"), EndsWith("\nwon\n")));
+    EXPECT_EQ(traceWith("--seed 1"), trace);
+    EXPECT_NE(traceWith("--seed 2"), trace);
+}
+
 TEST_F(ReplayProgram, FailsWithAMessageOnBadInput) {
     writeStage(StageBuilder().ground(0, 500));
     engine::Files::write(folder / "rejected", "{}");
     for (const char* arguments :
          {"", "--stage", "--stage absent", "--stage rejected", "--stage stage --touches absent",
-          "--stage stage --touches rejected", "--stage stage --width 0", "--stage stage --fast 1"}) {
+          "--stage stage --touches rejected", "--stage stage --width 0", "--stage stage --fast 1", "--boss 0",
+          "--boss 4", "--boss 1 --stage stage", "--boss 3 --seed x"}) {
         EXPECT_NE(run(arguments), 0) << arguments;
         EXPECT_EQ(written("out"), "");
         EXPECT_NE(written("err"), "");

@@ -1,0 +1,104 @@
+#include "Classes/Game/Boss/UI/BossScene.h"
+
+#include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/App/Services/ResultManager.h"
+#include "Classes/Game/Boss/UI/BossLayer.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Widgets/Label.h"
+#include "Tests/Support/PlayTest.h"
+
+using namespace testing;
+using engine::format;
+
+namespace {
+
+// The first text in or below the node.
+const engine::Label* firstLabelIn(const engine::Node* node) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) return label;
+    for (const engine::Node* each : node->children()) {
+        if (auto* label = firstLabelIn(each)) return label;
+    }
+    return nullptr;
+}
+
+// The parameter is the boss.
+class BattleScreen : public PlayTest, public WithParamInterface<int> {
+protected:
+    void enter() { show(BossScene::createScene(stage, boss)); }
+
+    static std::string percentShown() {
+        runFor(0.3f);
+        const engine::Node* overlay = playScene()->child(PlayScene::ResultOverlay);
+        return overlay ? firstLabelIn(overlay)->text() : "";
+    }
+    static const BossData& bossData() {
+        return runningScreen<BossScene>(SceneTags::BossTag)->getBossLayer()->getManager()->getObjects()->bossData;
+    }
+
+    const int boss = GetParam();
+    const int stage = 4 * boss;
+};
+
+}  // namespace
+
+TEST_P(BattleScreen, RecordedWinTakesThreeHitsAndIsBooked) {
+    enter();
+    keepPicture(format("boss-%d-help", boss));
+    std::vector<int> hitPoints{3};
+    int steps = 0;
+    ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
+        if (bossData().hitPoints != hitPoints.back()) hitPoints.push_back(bossData().hitPoints);
+        if (++steps % 120 == 0) keepPicture(format("boss-%d-step-%04d", boss, steps));
+    }));
+
+    EXPECT_THAT(hitPoints, ElementsAre(3, 2, 1, 0));
+    EXPECT_THAT(sounds, Contains("SE_BossDamage.wav").Times(2));
+    EXPECT_THAT(sounds, IsSupersetOf({"SE_Boss.mp3", "SE_BossDeath.wav", "SE_CloseCurtain.mp3", "SE_Peace.mp3"}));
+    EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportAchievement(%d)", boss),
+                                        format("reportScore(100, %d)", stage)));
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
+    EXPECT_EQ(PrivateUserDefault::getUnlockedStage(_GameMode::ModeNormal), stage + 1);
+    keepPicture(format("boss-%d-won", boss));
+    EXPECT_EQ(percentShown(), "100");
+    EXPECT_TRUE(runUntilScreen(SceneTags::EndingTag, 1.5f));
+}
+
+TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
+    setWindowWidth(std::array{426, 747, 747}[boss - 1]);
+    enter();
+    ASSERT_TRUE(play({}));
+    runFor(0.1f);
+    keepPicture(format("boss-%d-lost", boss));
+
+    EXPECT_TRUE(playLayer()->child(PlayLayer::Damage));
+    EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
+    EXPECT_EQ(PrivateUserDefault::getUnlockedStage(_GameMode::ModeNormal), 1);
+    EXPECT_EQ(ResultManager::getInstance()->getStageFinishCount(stage), 0);
+    EXPECT_EQ(percentShown(), "97");
+    EXPECT_TRUE(runUntilScreen(SceneTags::EndingTag, 1.5f));
+}
+
+TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
+    enter();
+    const engine::Point start = bossData().position;
+    runFor(1);
+    EXPECT_EQ(bossData().position, start);
+
+    ASSERT_TRUE(startPlay());
+    ASSERT_TRUE(openPause());
+    const engine::Point paused = bossData().position;
+    sounds.clear();
+    runFor(1);
+    EXPECT_EQ(bossData().position, paused);
+    EXPECT_EQ(engine::audio().audibleMusic(), "");
+
+    choose(PauseChoice::Resume);
+    EXPECT_THAT(sounds, ElementsAre("SE_Enter.mp3"));
+    step();
+    EXPECT_NE(bossData().position, paused);
+    EXPECT_EQ(engine::audio().audibleMusic(), "BGM_Battle.mp3");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBoss, BattleScreen, Values(1, 2, 3));

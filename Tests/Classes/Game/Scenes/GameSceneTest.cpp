@@ -1,0 +1,313 @@
+#include "Classes/Game/Scenes/GameScene.h"
+
+#include "Classes/App/Look.h"
+#include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/App/Services/ResultManager.h"
+#include "Classes/Game/Boss/UI/BossScene.h"
+#include "Classes/Game/Sprites/ControllerSprite.h"
+#include "Classes/Game/Sprites/Widgets.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Render/DrawList.h"
+#include "Tests/Support/PlayTest.h"
+#include "Tools/Replay/InstallStage.h"
+#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Replay/StageReplay.h"
+
+using namespace testing;
+using engine::Point;
+
+namespace {
+
+constexpr auto Normal = _GameMode::ModeNormal;
+
+ObjectsData levelStage(ActionType action = ActionType::SingleJump) {
+    return StageBuilder(action).ground(0, 2000).goal(1106);
+}
+
+// One who never jumps dies on the triangle, 43 % of the way.
+ObjectsData stageWithTriangle() {
+    return StageBuilder().ground(0, 2000).add(TriangleData{{560, 121.5f}}).goal(1106);
+}
+
+int countNodes(const engine::Node& node) {
+    int count = 1;
+    for (const engine::Node* each : node.children()) count += countNodes(*each);
+    return count;
+}
+
+class StageScreen : public PlayTest {
+protected:
+    void enter(ObjectsData stage, int number = 5, bool isRetry = false) {
+        installStage(std::move(stage), number, writableFolder.path);
+        show(GameScene::createScene(Normal, number, isRetry));
+    }
+    // Leaves the hero walking at his usual place.
+    void walkInto(ObjectsData stage) {
+        enter(std::move(stage));
+        ASSERT_TRUE(startPlay());
+        runFor(1);
+        sounds.clear();
+        java.calls.clear();
+    }
+
+    static float scrolled() { return -playLayer()->child(PlayLayer::Objects)->position().x; }
+    static bool isButtonHeld() { return !playLayer()->child<ControllerSprite>(PlayLayer::Button)->getIsActive(); }
+    std::vector<std::string> soundsButFootsteps() const {
+        std::vector<std::string> others = sounds;
+        std::erase(others, "SE_Walk.mp3");
+        return others;
+    }
+};
+
+}  // namespace
+
+TEST_F(StageScreen, EntryStartsTheMusicAndIsTrackedUnlessItIsARetry) {
+    enter(levelStage(), 5, true);
+    EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)", "showAdSplash(5)"));
+    EXPECT_FALSE(PrivateUserDefault::getInitialPlay(5));
+    EXPECT_EQ(engine::audio().audibleMusic(), "BGM_InGame.mp3");
+
+    enter(levelStage(), 5);
+    EXPECT_EQ(java.calls.back(), "sendStartTracking(5)");
+    EXPECT_TRUE(PrivateUserDefault::getInitialPlay(5));
+}
+
+TEST_F(StageScreen, HelpHoldsPlayUntilATouchHasFadedItAway) {
+    enter(levelStage());
+    runFor(1);
+    EXPECT_EQ(heroSprite()->position().x, -10);
+    java.calls.clear();
+
+    const Point sea{300, 10};
+    const int veiled = colorAt(sea).b;
+    tap(Widgets::mainButtonPosition());
+    runFor(0.05f);
+    const int fading = colorAt(sea).b;
+    EXPECT_FALSE(playScene()->getIsGameStart());
+    tap(sea);
+    runFor(0.5f);
+
+    EXPECT_GT(fading, veiled + 20);
+    EXPECT_LT(fading, colorAt(sea).b - 20);
+    EXPECT_GT(heroSprite()->position().x, 50);
+    EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)"));
+    EXPECT_THAT(soundsButFootsteps(), ElementsAre("BGM_InGame.mp3")) << "the touch made him jump";
+}
+
+TEST_F(StageScreen, DeathBooksATryAndScoresTheWayHeCame) {
+    enter(stageWithTriangle());
+    ASSERT_TRUE(play({}));
+
+    EXPECT_EQ(java.calls.back(), "reportScore(43, 5)");
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(5), 1);
+    EXPECT_EQ(PrivateUserDefault::getUnlockedStage(Normal), 1);
+    EXPECT_EQ(ResultManager::getInstance()->getStageFinishCount(5), 0);
+    EXPECT_EQ(sounds.back(), "SE_Die.wav");
+    EXPECT_EQ(engine::audio().audibleMusic(), "");
+
+    const float lastScroll = scrolled();
+    runFor(0.2f);
+    EXPECT_FALSE(playScene()->child(PlayScene::ResultOverlay));
+    keepPicture("stage-death");
+    runFor(0.5f);
+    EXPECT_EQ(sounds.back(), "SE_Fail.mp3");
+    EXPECT_EQ(scrolled(), lastScroll);
+    EXPECT_LT(heroSprite()->bounds().maxY(), 0);
+    EXPECT_FALSE(runUntilScreen(SceneTags::EndingTag, 0.9f));
+    EXPECT_TRUE(runUntilScreen(SceneTags::EndingTag, 0.1f));
+}
+
+TEST_F(StageScreen, ClearPlaysTheCurtainAndUnlocksTheNextStage) {
+    enter(stageWithTriangle());
+    ASSERT_TRUE(play({{262, true}, {265, false}}));
+
+    EXPECT_THAT(soundsButFootsteps(), ElementsAre("BGM_InGame.mp3", "SE_Jump.wav", "SE_Fanfare.mp3",
+                                                  "SE_CloseCurtain.mp3", "SE_Peace.mp3"));
+    EXPECT_THAT(java.calls, IsSupersetOf({"sendClearTracking(5)", "reportScore(100, 5)"}));
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(5), 1);
+    EXPECT_EQ(PrivateUserDefault::getUnlockedStage(Normal), 6);
+    EXPECT_FALSE(playLayer()->child(PlayLayer::Button)->isVisible());
+    EXPECT_NE(colorAt(heroSprite()->position() + Point{0, 40}), engine::Black);
+    EXPECT_EQ(colorAt(heroSprite()->position() + Point{0, 70}), engine::Black);
+    keepPicture("stage-curtain");
+    EXPECT_TRUE(runUntilScreen(SceneTags::EndingTag, 2));
+}
+
+TEST_F(StageScreen, ClearsAreBookedOnceEachAndNeverLockAStageAgain) {
+    struct Case {
+        int stage, unlocked;
+        const char* report;
+    };
+    for (auto [stage, unlocked, report] : {Case{5, 6, "reportScore(100, 5)"}, {2, 6, "reportScore(100, 2)"},
+                                           {5, 6, "reportScore(200, 5)"}, {12, 13, "reportScore(100, 12)"}}) {
+        enter(levelStage(), stage);
+        auto* scene = runningScreen<GameScene>(SceneTags::GameTag);
+        scene->endGame(true);
+        scene->endGame(false);
+        EXPECT_EQ(java.calls.back(), report);
+        EXPECT_EQ(PrivateUserDefault::getUnlockedStage(Normal), unlocked);
+    }
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(5), 2);
+}
+
+TEST_F(StageScreen, AllThreeActionsPlayThroughThePipesTickForTickAsInAReplay) {
+    const ObjectsData stage = StageBuilder()
+                                  .ground(0, 4000)
+                                  .pipes(1000, ActionType::RepeatedJump, 1)
+                                  .pipes(2000, ActionType::Fly, 2)
+                                  .goal(3200);
+    const Touches touches{{100, true}, {101, false}, {400, true}, {405, false},
+                          {415, true}, {416, false}, {700, true}, {730, false}};
+    std::map<int, float> expected, shown;
+    StageReplay(stage).play(touches, [&](int tick, const PlayerData& hero) { expected[tick + 1] = hero.positionY; });
+
+    enter(stage);
+    ASSERT_TRUE(play(touches, [&](int ticks) { shown.try_emplace(ticks, heroSprite()->position().y); }));
+
+    EXPECT_EQ(shown, expected);
+    EXPECT_THAT(soundsButFootsteps(),
+                ElementsAre("BGM_InGame.mp3", "SE_Jump.wav", "SE_Jump.wav", "SE_Pipe.mp3", "SE_Pipe.mp3",
+                            "SE_Jump.wav", "SE_Jump.wav", "SE_Jump.wav", "SE_Pipe.mp3", "SE_Pipe.mp3", "SE_Fly.wav",
+                            "SE_Fanfare.mp3", "SE_CloseCurtain.mp3", "SE_Peace.mp3"));
+}
+
+TEST_F(StageScreen, PipeHidesTheHeroAndTheNextSkySlidesIn) {
+    for (int width : {426, 568, 747}) {
+        SCOPED_TRACE(width);
+        const std::string name = "-" + std::to_string(width);
+        setWindowWidth(width);
+        walkInto(StageBuilder().ground(0, 3000).pipes(1000, ActionType::Fly, 1).goal(2500));
+        ASSERT_TRUE(runUntil([this] { return !sounds.empty() && sounds.back() == "SE_Pipe.mp3"; }, 10));
+        runFor(0.3f);
+        keepPicture("pipe-descent" + name);
+        runFor(0.44f);
+
+        ASSERT_TRUE(heroSprite()->isVisible());
+        const auto withHero = picture().bytes;
+        heroSprite()->setVisible(false);
+        EXPECT_TRUE(withHero == picture().bytes) << "some of him shows";
+
+        ASSERT_TRUE(runUntil([] { return playLayer()->child(PlayLayer::SwitchText); }, 10));
+        runFor(0.2f);
+        EXPECT_TRUE(heroSprite()->isVisible());
+        EXPECT_EQ(colorAt({5, 215}), SkyColors[1]);
+        keepPicture("pipe-exit" + name);
+    }
+}
+
+TEST_F(StageScreen, ButtonTakesPressesWithinItsCircleAndIsReleasedByTheLatestFinger) {
+    walkInto(levelStage(ActionType::RepeatedJump));
+    const Point centre = Widgets::mainButtonPosition();
+
+    tap(centre - Point{58, 0});
+    EXPECT_THAT(sounds, IsEmpty());
+    press(centre - Point{57, 0}, 1);
+    press(centre, 2);
+    EXPECT_THAT(sounds, ElementsAre("SE_Jump.wav", "SE_Jump.wav"));
+
+    release(centre, 1);
+    EXPECT_TRUE(isButtonHeld());
+    release({0, 0}, 2);
+    EXPECT_FALSE(isButtonHeld());
+}
+
+TEST_F(StageScreen, ButtonIsDeadOnceTheHeroIs) {
+    enter(stageWithTriangle());
+    ASSERT_TRUE(play({}));
+    press(Widgets::mainButtonPosition());
+    EXPECT_FALSE(isButtonHeld());
+}
+
+TEST_F(StageScreen, PauseFreezesPlayAndMusicUntilItIsResumed) {
+    walkInto(levelStage());
+    ASSERT_TRUE(openPause());
+    playScene()->pauseGame();
+    const float pausedAt = scrolled();
+    tap(Widgets::mainButtonPosition());
+    runFor(3);
+
+    EXPECT_EQ(scrolled(), pausedAt);
+    EXPECT_EQ(sounds.back(), "SE_Pause.mp3");
+    EXPECT_EQ(engine::audio().audibleMusic(), "");
+    EXPECT_TRUE(playLayer()->child(PlayLayer::SwitchText)) << "it faded during the pause";
+
+    choose(PauseChoice::Resume);
+    runFor(2);
+    EXPECT_NEAR(scrolled(), pausedAt + 360, 0.1f);
+    EXPECT_EQ(engine::audio().audibleMusic(), "BGM_InGame.mp3");
+    EXPECT_FALSE(playLayer()->child(PlayLayer::SwitchText));
+    EXPECT_THAT(java.calls, ElementsAre("showIconAd(4)", "showIconAd(0)"));
+}
+
+TEST_F(StageScreen, LeavingForTheTitleBooksNothingAndCancelsAComingResultScreen) {
+    walkInto(levelStage());
+    ASSERT_TRUE(openPause());
+    choose(PauseChoice::Title);
+    EXPECT_TRUE(runUntilScreen(SceneTags::TitleTag, 0.35f));
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(5), 0);
+
+    enter(stageWithTriangle());
+    ASSERT_TRUE(play({}));
+    runFor(0.9f);
+    ASSERT_TRUE(openPause());
+    choose(PauseChoice::Title);
+    runFor(2);
+    EXPECT_TRUE(runningScreen(SceneTags::TitleTag));
+}
+
+TEST_F(StageScreen, DoorOfABossStageLeadsToItsBattleAndBooksNothing) {
+    ObjectsData castle = levelStage();
+    castle.hasBoss = true;
+    enter(castle, 8);
+    ASSERT_TRUE(play({{100, true}}));
+    runFor(0.2f);
+    keepPicture("stage-door");
+    ASSERT_TRUE(runUntilScreen(SceneTags::BossTag, 2));
+
+    EXPECT_EQ(runningScreen<BossScene>(SceneTags::BossTag)->getBossId(), 2);
+    EXPECT_THAT(soundsButFootsteps(), ElementsAre("BGM_InGameBoss.mp3", "SE_JumpBoss.mp3", "SE_Thunder.mp3",
+                                                  "SE_Door.wav", "BGM_Battle.mp3"));
+    EXPECT_EQ(PrivateUserDefault::getStageTrials(8), 0);
+    EXPECT_THAT(java.calls, Not(Contains(StartsWith("reportScore"))));
+}
+
+TEST_F(StageScreen, BusyStageKeepsToTenDrawCallsAndGathersNoNodes) {
+    walkInto(StageBuilder::busyStage(9000));
+    engine::DrawList frame;
+    const auto mostNodesUpTo = [&](float x) {
+        int most = 0;
+        while (scrolled() < x && !playScene()->getIsGameOver()) {
+            step(5);
+            most = std::max(most, countNodes(*playLayer()->child(PlayLayer::Objects)));
+            engine::mainLoop().render(frame);
+            EXPECT_LE(frame.batches().size(), 10u) << "at " << scrolled();
+        }
+        return most;
+    };
+    const int early = mostNodesUpTo(3000);
+    EXPECT_LE(mostNodesUpTo(7000), early);
+    EXPECT_FALSE(playScene()->getIsGameOver());
+}
+
+TEST_F(StageScreen, HelpPauseAndMeterFitEveryWidth) {
+    const auto expectInWindow = [](const engine::Node* node) {
+        const engine::Rect box = node->bounds();
+        EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= engine::windowSize().width) << "tag " << node->tag();
+    };
+    for (int width : {426, 568, 747}) {
+        const std::string name = "-" + std::to_string(width);
+        setWindowWidth(width);
+        PrivateUserDefault::setBestRecord(5, 400);
+        enter(stageWithTriangle());
+        expectInWindow(playScene()->child(PlayScene::Meter));
+        for (const engine::Node* part : playScene()->child(PlayScene::HelpOverlay)->children()) expectInWindow(part);
+        keepPicture("help" + name);
+
+        ASSERT_TRUE(startPlay());
+        runFor(1.8f);
+        keepPicture("play" + name);
+        ASSERT_TRUE(openPause());
+        for (const engine::Node* part : playScene()->child(PlayScene::PauseOverlay)->children()) expectInWindow(part);
+        keepPicture("pause" + name);
+    }
+}

@@ -1,5 +1,6 @@
 // The processor's share of one frame of a busy stage: a step of the whole screen, and the filling of its draw
-// list. It should stay under 0.1 ms and 10 draw calls, and neither nodes nor memory should grow with distance.
+// list. It should stay under 0.1 ms and 10 draw calls, and neither nodes nor memory should grow with
+// distance.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -26,7 +27,8 @@ int countNodes(const Node& node) {
 }
 
 GameScene* startBusyStage() {
-    const Files::Path folder = std::filesystem::temp_directory_path() / format("quillmoor-frame-%d", getpid());
+    const Files::Path folder =
+        std::filesystem::temp_directory_path() / format("quillmoor-frame-%d", getpid());
     installStage(StageBuilder::busyStage(StageLength), 1, folder);
     mainLoop().showScene(GameScene::createScene(_GameMode::ModeNormal, 1));
     std::filesystem::remove_all(folder);
@@ -53,10 +55,11 @@ void frameOfBusyStage(benchmark::State& state) {
         mostDrawCalls = std::max(mostDrawCalls, list.batches().size());
     }
 
-    if (!scene->getIsGameStart() || scene->getIsGameOver()) state.SkipWithError("the stage is not being played");
+    if (!scene->getIsGameStart() || scene->getIsGameOver())
+        state.SkipWithError("the stage is not being played");
     state.counters["drawCalls"] = mostDrawCalls;
     state.counters["nodes"] = countNodes(*scene);
-    state.counters["heapKiB"] = mallinfo2().uordblks / 1024;
+    state.counters["heapBytes"] = mallinfo2().uordblks + mallinfo2().hblkhd;
     mainLoop().shutDown();
 }
 

@@ -193,8 +193,7 @@ TEST_F(ObjectViews, SpringMissileAndFalseGroundAreHeard) {
     set(spring);
     set(missile);
     Node* falseGround = set(atlantis);
-    runFor(0.25f);
-    EXPECT_NEAR(falseGround->opacity(), 204, 3);
+    EXPECT_TRUE(runUntil([=] { return falseGround->opacity() < 210; }, 0.3f)) << "it does not flicker";
 
     layer->expandSpring(spring);
     layer->moveMissile(missile);

@@ -51,7 +51,9 @@ protected:
     }
 
     static float scrolled() { return -playLayer()->child(PlayLayer::Objects)->position().x; }
-    static bool isButtonHeld() { return !playLayer()->child<ControllerSprite>(PlayLayer::Button)->getIsActive(); }
+    static bool isButtonHeld() {
+        return !playLayer()->child<ControllerSprite>(PlayLayer::Button)->getIsActive();
+    }
     std::vector<std::string> soundsButFootsteps() const {
         std::vector<std::string> others = sounds;
         std::erase(others, "SE_Walk.mp3");
@@ -138,8 +140,10 @@ TEST_F(StageScreen, ClearsAreBookedOnceEachAndNeverLockAStageAgain) {
         int stage, unlocked;
         const char* report;
     };
-    for (auto [stage, unlocked, report] : {Case{5, 6, "reportScore(100, 5)"}, {2, 6, "reportScore(100, 2)"},
-                                           {5, 6, "reportScore(200, 5)"}, {12, 13, "reportScore(100, 12)"}}) {
+    for (auto [stage, unlocked, report] : {Case{5, 6, "reportScore(100, 5)"},
+                                           {2, 6, "reportScore(100, 2)"},
+                                           {5, 6, "reportScore(200, 5)"},
+                                           {12, 13, "reportScore(100, 12)"}}) {
         enter(levelStage(), stage);
         auto* scene = runningScreen<GameScene>(SceneTags::GameTag);
         scene->endGame(true);
@@ -159,7 +163,8 @@ TEST_F(StageScreen, AllThreeActionsPlayThroughThePipesTickForTickAsInAReplay) {
     const Touches touches{{100, true}, {101, false}, {400, true}, {405, false},
                           {415, true}, {416, false}, {700, true}, {730, false}};
     std::map<int, float> expected, shown;
-    StageReplay(stage).play(touches, [&](int tick, const PlayerData& hero) { expected[tick + 1] = hero.positionY; });
+    StageReplay(stage).play(touches,
+                            [&](int tick, const PlayerData& hero) { expected[tick + 1] = hero.positionY; });
 
     enter(stage);
     ASSERT_TRUE(play(touches, [&](int ticks) { shown.try_emplace(ticks, heroSprite()->position().y); }));
@@ -167,8 +172,8 @@ TEST_F(StageScreen, AllThreeActionsPlayThroughThePipesTickForTickAsInAReplay) {
     EXPECT_EQ(shown, expected);
     EXPECT_THAT(soundsButFootsteps(),
                 ElementsAre("BGM_InGame.mp3", "SE_Jump.wav", "SE_Jump.wav", "SE_Pipe.mp3", "SE_Pipe.mp3",
-                            "SE_Jump.wav", "SE_Jump.wav", "SE_Jump.wav", "SE_Pipe.mp3", "SE_Pipe.mp3", "SE_Fly.wav",
-                            "SE_Fanfare.mp3", "SE_CloseCurtain.mp3", "SE_Peace.mp3"));
+                            "SE_Jump.wav", "SE_Jump.wav", "SE_Jump.wav", "SE_Pipe.mp3", "SE_Pipe.mp3",
+                            "SE_Fly.wav", "SE_Fanfare.mp3", "SE_CloseCurtain.mp3", "SE_Peace.mp3"));
 }
 
 TEST_F(StageScreen, PipeHidesTheHeroAndTheNextSkySlidesIn) {
@@ -186,6 +191,9 @@ TEST_F(StageScreen, PipeHidesTheHeroAndTheNextSkySlidesIn) {
         const auto withHero = picture().bytes;
         heroSprite()->setVisible(false);
         EXPECT_TRUE(withHero == picture().bytes) << "some of him shows";
+        runFor(1.5f);
+        EXPECT_EQ(colorAt({1000 - scrolled() + 5, 215}), SkyColors[1]) << "right of the switcher";
+        keepPicture("pipe-slide" + name);
 
         ASSERT_TRUE(runUntil([] { return playLayer()->child(PlayLayer::SwitchText); }, 10));
         runFor(0.2f);
@@ -300,14 +308,20 @@ TEST_F(StageScreen, HelpPauseAndMeterFitEveryWidth) {
         PrivateUserDefault::setBestRecord(5, 400);
         enter(stageWithTriangle());
         expectInWindow(playScene()->child(PlayScene::Meter));
-        for (const engine::Node* part : playScene()->child(PlayScene::HelpOverlay)->children()) expectInWindow(part);
+        for (const engine::Node* part : playScene()->child(PlayScene::HelpOverlay)->children())
+            expectInWindow(part);
         keepPicture("help" + name);
 
         ASSERT_TRUE(startPlay());
         runFor(1.8f);
+        EXPECT_FALSE(playLayer()
+                         ->child(PlayLayer::SwitchText)
+                         ->bounds()
+                         .intersects(playScene()->child(PlayScene::Meter)->bounds()));
         keepPicture("play" + name);
         ASSERT_TRUE(openPause());
-        for (const engine::Node* part : playScene()->child(PlayScene::PauseOverlay)->children()) expectInWindow(part);
+        for (const engine::Node* part : playScene()->child(PlayScene::PauseOverlay)->children())
+            expectInWindow(part);
         keepPicture("pause" + name);
     }
 }

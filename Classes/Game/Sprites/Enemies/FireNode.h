@@ -10,4 +10,8 @@ public:
     bool init(int length);
 
     void move(const FireData& fire) { setY(fire.currentY); }
+
+private:
+    void setSprites(int length);
+    void setSprite(engine::Point foot);
 };

@@ -10,6 +10,11 @@ using namespace engine;
 
 bool GhostNode::init(const GhostData& ghost) {
     type = ghost.kind;
+    setSprites(ghost);
+    return true;
+}
+
+void GhostNode::setSprites(const GhostData& ghost) {
     if (ghost.isRing()) {
         while (children().size() < ghost.angles.size()) setSprite();
         turn(ghost);
@@ -19,15 +24,11 @@ bool GhostNode::init(const GhostData& ghost) {
         setSprite();
         blink();
     }
-    return true;
 }
 
 void GhostNode::turn(const GhostData& ring) {
-    const TrigonManager& trigon = *TrigonManager::getInstance();
-    for (std::size_t i = 0; i < std::min(ring.angles.size(), children().size()); ++i) {
-        const float angle = ring.angles[i];
-        children()[i]->setPosition(Point{trigon.cos(angle), trigon.sin(angle)} * ring.radius);
-    }
+    const std::size_t count = std::min(ring.angles.size(), children().size());
+    for (std::size_t i = 0; i < count; ++i) moveSprite(i, ring.radius, ring.angles[i]);
 }
 
 void GhostNode::hide() {
@@ -45,6 +46,11 @@ void GhostNode::show() {
 }
 
 void GhostNode::setSprite() { addChild(Sprite::create("main_enemy_4.png")); }
+
+void GhostNode::moveSprite(std::size_t index, float radius, float degrees) {
+    const TrigonManager& trigon = *TrigonManager::getInstance();
+    children()[index]->setPosition(Point{trigon.cos(degrees), trigon.sin(degrees)} * radius);
+}
 
 void GhostNode::blink() {
     setPassesOpacity(true);

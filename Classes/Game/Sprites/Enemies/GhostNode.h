@@ -19,7 +19,9 @@ public:
     void show();
 
 private:
+    void setSprites(const GhostData& ghost);
     void setSprite();
+    void moveSprite(std::size_t index, float radius, float degrees);
     void blink();
 
     GhostKind type = GhostKind::Still;

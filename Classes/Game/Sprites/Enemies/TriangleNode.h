@@ -10,4 +10,8 @@ public:
         return engine::make<TriangleNode>(row, bossSkin);
     }
     bool init(const TriangleData& row, bool bossSkin);
+
+private:
+    void setSprites(const TriangleData& row, bool bossSkin);
+    void setSprite(float x, bool isUpward, bool bossSkin);
 };

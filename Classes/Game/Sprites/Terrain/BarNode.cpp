@@ -1,11 +1,21 @@
 #include "Classes/Game/Sprites/Terrain/BarNode.h"
 
+using namespace engine;
+
 bool BarNode::init(float width, bool bossSkin) {
-    constexpr engine::Size Strip{320, 20};
+    setSprites(width, bossSkin);
+    return true;
+}
+
+void BarNode::setSprites(float width, bool bossSkin) {
+    constexpr Size Strip{320, 20};
     constexpr float Overlap = 1;  // with whatever stands next to it
 
     setSize({width + Overlap, Strip.height});
-    fillWithTiles(bossSkin ? "main_bar_boss.png" : "main_bar.png", Strip);
+    forEachTile(Strip, [&](Rect box) { setSprite(box, bossSkin); });
     addEdges();
-    return true;
+}
+
+void BarNode::setSprite(Rect box, bool bossSkin) {
+    addTile(bossSkin ? "main_bar_boss.png" : "main_bar.png", box);
 }

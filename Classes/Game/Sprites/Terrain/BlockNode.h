@@ -9,4 +9,8 @@ public:
         return engine::make<BlockNode>(columns, rows, bossSkin);
     }
     bool init(int columns, int rows, bool bossSkin);
+
+private:
+    void setSprites(int columns, int rows, bool bossSkin);
+    void setSprite(engine::Rect box, bool bossSkin);
 };

@@ -7,8 +7,13 @@ class ConveyorNode : public engine::Node {
 public:
     static ConveyorNode* create() { return engine::make<ConveyorNode>(); }
     bool init() {
-        addPlaced(engine::Sprite::create("main_conveyor.png"), {}, engine::Anchor::BottomLeft);
+        setSprite();
         setSize({120, 20});
         return true;
+    }
+
+private:
+    void setSprite() {
+        addPlaced(engine::Sprite::create("main_conveyor.png"), {}, engine::Anchor::BottomLeft);
     }
 };

@@ -7,8 +7,11 @@ class LiftNode : public engine::Node {
 public:
     static LiftNode* create() { return engine::make<LiftNode>(); }
     bool init() {
-        addPlaced(engine::Sprite::create("main_lift.png"), {}, engine::Anchor::BottomLeft);
+        setSprite();
         setSize({85, 20});
         return true;
     }
+
+private:
+    void setSprite() { addPlaced(engine::Sprite::create("main_lift.png"), {}, engine::Anchor::BottomLeft); }
 };

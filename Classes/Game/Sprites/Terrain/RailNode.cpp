@@ -7,11 +7,15 @@
 using namespace engine;
 
 bool RailNode::init(float width, float height, bool rotating) {
+    setSprites(width, height, rotating);
+    return true;
+}
+
+void RailNode::setSprites(float width, float height, bool rotating) {
     setSize({width, height});
     setRopeSprite({width, height});
     setGearSprite({0, 0}, rotating);
     setGearSprite({width, height}, rotating);
-    return true;
 }
 
 void RailNode::setRopeSprite(Point end) {

@@ -2,7 +2,8 @@
 
 #include "Classes/Game/Sprites/Terrain/TiledNode.h"
 
-// A lift's rope between two gears. It stands at its start, and its size, which may be negative, leads to its end.
+// A lift's rope between two gears. It stands at its start, and its size, which may be negative, leads to its
+// end.
 class RailNode : public TiledNode {
 public:
     static RailNode* create(float width, float height, bool rotating) {
@@ -13,6 +14,7 @@ public:
 private:
     enum Tag { Rope, Gear };
 
+    void setSprites(float width, float height, bool rotating);
     void setRopeSprite(engine::Point end);
     void setGearSprite(engine::Point centre, bool rotating);
 };

@@ -2,8 +2,15 @@
 
 #include "Classes/Game/Model/PlatformRecords.h"
 
+using namespace engine;
+
 bool SliderNode::init(int length) {
-    setSize({float(length) * CellSize, CellSize});
-    fillWithTiles("main_slider.png", {8 * CellSize, CellSize});
+    setSprites(length);
     return true;
+}
+
+void SliderNode::setSprites(int length) {
+    constexpr Size Strip{8 * CellSize, CellSize};
+    setSize({float(length) * CellSize, Strip.height});
+    forEachTile(Strip, [this](Rect box) { setSprite(box); });
 }

@@ -10,14 +10,6 @@ Sprite* TiledNode::addTile(const std::string& frameName, Rect box, int tag) {
                         : addTagged(tile, tag, box.origin, Anchor::BottomLeft);
 }
 
-void TiledNode::fillWithTiles(const std::string& frameName, Size tile) {
-    forEachPiece(size().width, tile.width, [&](float x, float width) {
-        forEachPiece(size().height, tile.height, [&](float y, float height) {
-            addTile(frameName, {{x, y}, {width, height}});
-        });
-    });
-}
-
 void TiledNode::addEdges(int leftTag, int rightTag) {
     const Size edge{4, size().height};
     addTile("main_ground_highlight.png", {{0, 0}, edge}, leftTag);

@@ -10,8 +10,6 @@ class TiledNode : public engine::Node {
 protected:
     // Fills the box with the top left part of the frame. Null when the frame is missing.
     engine::Sprite* addTile(const std::string& frameName, engine::Rect box, int tag = NoTag);
-    // Fills the node with tiles of at most that size, column by column.
-    void fillWithTiles(const std::string& frameName, engine::Size tile);
     // Lights the node's left end and shades its right one.
     void addEdges(int leftTag = NoTag, int rightTag = NoTag);
 
@@ -19,5 +17,13 @@ protected:
     static void forEachPiece(float length, float longest, auto&& visit) {
         for (float start = 0; start < length; start += longest)
             visit(start, std::min(longest, length - start));
+    }
+    // Cuts the node into boxes of at most that size, column by column.
+    void forEachTile(engine::Size largest, auto&& visit) const {
+        forEachPiece(size().width, largest.width, [&](float x, float width) {
+            forEachPiece(size().height, largest.height, [&](float y, float height) {
+                visit(engine::Rect{{x, y}, {width, height}});
+            });
+        });
     }
 };

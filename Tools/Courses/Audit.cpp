@@ -63,14 +63,13 @@ private:
     void lookForTrap(int x) {
         constexpr int Patience = 900;  // ticks
         std::optional<float> trap;
-        const int lastTick = approach(stage, x).nextTick() + Patience;
         canPass(stage, x, [&](const StageReplay& run) {
             if (!trap && run.hero().direction < 0 && run.hero().isWalking) {
                 StageReplay idle(run);
                 playUntil(idle, {}, [&] { return idle.nextTick() > run.nextTick() + Patience; });
                 if (!idle.outcome() && idle.hero().positionX < x + RunUp) trap = idle.hero().positionX;
             }
-            return !trap && run.nextTick() < lastTick;
+            return !trap;
         });
         if (trap) found.push_back(format("the hero is trapped at %.0f", *trap));
     }

@@ -19,12 +19,13 @@ struct Trail {
 struct Run {
     const PlayerData& hero() const { return replay->hero(); }
     bool isHeld() const { return trail && trail->touch.isDown; }
-    Run fork() const { return {std::make_unique<StageReplay>(*replay), trail, strain, freeAt}; }
+    Run fork() const { return {std::make_unique<StageReplay>(*replay), trail, strain, freeAt, hasTurned}; }
 
     std::unique_ptr<StageReplay> replay;
     std::shared_ptr<const Trail> trail;
     float strain = 0;
     int freeAt = 0;  // the tick from which the thumb can move again
+    bool hasTurned = false;
 };
 
 // Runs with equal states have much the same future.
@@ -71,6 +72,7 @@ private:
     }
 
     void advance(Run run) {
+        const PlayerData before = run.hero();
         for (int i = 0; i < player.stride; ++i) run.replay->playTick();
         // A thumb that is still down when the touches go off would miss the next press.
         if (run.isHeld() && (run.replay->outcome() || run.hero().actionType != ActionType::Fly)) return;
@@ -78,8 +80,15 @@ private:
         if (filter && !filter(*run.replay)) return;
 
         run.strain += strainOf(*run.replay) * player.stride;
+        // A jump that ends in a turn decides when all that follows comes, so it would have no leeway.
+        constexpr float JumpIntoTurn = 1000;
+        if (before.jumpCount > 0 && before.direction != run.hero().direction) run.strain += JumpIntoTurn;
         if (best.hasWon && run.strain >= bestStrain) return;
-        Run& rival = reached[stateOf(run)];
+        run.hasTurned |= run.hero().direction < 0;
+        const State state = stateOf(run);
+        const auto earlier = leastStrainAt.find(state);
+        if (earlier != leastStrainAt.end() && earlier->second <= run.strain) return;
+        Run& rival = reached[state];
         if (!rival.replay || run.strain < rival.strain) rival = std::move(run);
     }
 
@@ -91,10 +100,15 @@ private:
         return hero.isWalking ? FromGround : PastLedge;
     }
 
+    // For one tick.
     static float strainOf(const StageReplay& replay) {
-        constexpr float BacktrackStrain = 0.5f;
+        constexpr float Touching = 4;
+        constexpr float Backtracking = 0.5f;
+        constexpr float BriskSpeed = 250;  // a climb or dive in flight that costs 1
+        const PlayerData& hero = replay.hero();
         const float tightness = 1 - Surroundings(replay).clearance() / Surroundings::Reach;
-        return 4 * tightness * tightness + (replay.hero().direction < 0 ? BacktrackStrain : 0);
+        const float haste = hero.isFlying ? hero.velocityY / BriskSpeed : 0;
+        return Touching * tightness * tightness + haste * haste + (hero.direction < 0 ? Backtracking : 0);
     }
 
     void judge(const Run& run) {
@@ -106,12 +120,13 @@ private:
         bestTrail = run.trail;
     }
 
-    static State stateOf(const Run& run) {
+    State stateOf(const Run& run) const {
         const PlayerData& hero = run.hero();
         const bool isAloft = hero.actionType != ActionType::SingleJump;
         const float heightStep = isAloft ? 6 : 1;
         const float speedStep = isAloft ? 30 : 10;
-        return {static_cast<int>(hero.positionX) * hero.direction,
+        const float stride = StageMetrics::WalkSpeed * Replay::StepTime * player.stride;
+        return {static_cast<int>(hero.positionX / stride) * hero.direction,
                 static_cast<int>(hero.positionY / heightStep),
                 static_cast<int>(std::floor(hero.velocityY / speedStep)),
                 isAloft ? run.isHeld() : hero.jumpCount > 0,
@@ -137,7 +152,10 @@ private:
 
     std::vector<Run> takeCalmest() {
         std::vector<Run> runs;
-        for (auto& [state, run] : std::exchange(reached, {})) runs.push_back(std::move(run));
+        for (auto& [state, run] : std::exchange(reached, {})) {
+            if (run.hasTurned) leastStrainAt[state] = run.strain;
+            runs.push_back(std::move(run));
+        }
         std::ranges::stable_sort(runs, {}, &Run::strain);
         runs.resize(std::min(runs.size(), player.mostRuns));
         return runs;
@@ -146,6 +164,8 @@ private:
     const Player& player;
     const RunFilter& filter;
     std::map<State, Run> reached;
+    // After a slider a run can come late to where another has been, or go round in circles.
+    std::map<State, float> leastStrainAt;
     Attempt best;
     float bestStrain = 0;
     std::shared_ptr<const Trail> bestTrail;

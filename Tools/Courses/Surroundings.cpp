@@ -11,6 +11,7 @@ Surroundings::Surroundings(const StageReplay& replay) {
     const PlayerData& hero = replay.hero();
     body = {{hero.backX(), hero.positionY}, {hero.backWidth + hero.frontWidth, hero.bodyHeight}};
     isSkyDeadly = hero.actionType != ActionType::SingleJump;
+    facesFront = hero.direction > 0;
     addPlatforms(*replay.run().getActiveObjects());
     addEnemies(*replay.run().getActiveObjects());
 }
@@ -37,12 +38,11 @@ float Surroundings::clearance() const {
     if (isSkyDeadly) least = std::min(least, std::max(0.f, TopY - body.maxY()));
     for (const Rect& enemy : enemies) least = std::min(least, distanceTo(enemy));
     for (const Rect& platform : platforms) {
-        if (body.minY() < platform.maxY() - DeepestFooting) {
-            least = std::min(least, distanceTo(platform));
-        } else {
-            for (float x : {platform.minX(), platform.maxX()})
-                least = std::min(least, distanceTo({{x, platform.maxY()}, {}}));
-        }
+        const bool isLeftBehind = facesFront ? platform.maxX() < body.maxX() : platform.minX() > body.minX();
+        if (isLeftBehind) continue;
+        const bool isAbove = body.minY() >= platform.maxY() - DeepestFooting;
+        const Rect nearCorner{{facesFront ? platform.minX() : platform.maxX(), platform.maxY()}, {}};
+        least = std::min(least, distanceTo(isAbove ? nearCorner : platform));
     }
     return least;
 }

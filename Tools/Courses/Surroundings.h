@@ -13,7 +13,7 @@ public:
 
     // The height of the open way that he is in, from what is under him to what is over him.
     float openHeight() const;
-    // How near he is to an enemy, a wall, the brink of a platform or a deadly edge of the screen.
+    // How near he is to an enemy, a wall, a corner he must clear, or a deadly edge of the screen.
     float clearance() const;
 
 private:
@@ -26,6 +26,7 @@ private:
 
     engine::Rect body;
     bool isSkyDeadly;
+    bool facesFront;
     std::vector<engine::Rect> platforms;
     std::vector<engine::Rect> enemies;
 };

@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "Tools/Courses/Audit.h"
+#include "Tools/Courses/CourseParser.h"
+#include "Tools/Courses/Search.h"
+#include "Tools/Courses/Timing.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A short course with ground up to 300 and from 600 on, and these lines between.
+ObjectsData courseWith(const std::string& lines) {
+    return parseCourse("start jump day\nground 0 0 300\n" + lines + "\nground 600 0 900\ngoal 1200 0", "", 1).value();
+}
+
+TEST(CourseTools, RecordingIsOneJumpInTheMiddleOfItsWindow) {
+    const ObjectsData stage = courseWith("ground 300 0 300\ntriangles 400 0 1");
+    Attempt attempt = search(StageReplay(stage), Person);
+    ASSERT_TRUE(attempt.hasWon);
+
+    centreJumps(stage, attempt.touches, 20);
+
+    const auto jumps = measureJumps(stage, attempt.touches, 20);
+    ASSERT_EQ(jumps.size(), 1u);
+    EXPECT_EQ(jumps[0].early, 11);
+    EXPECT_EQ(jumps[0].late, 11);
+}
+
+TEST(CourseTools, AuditFindsNeedlessCarriersAndTraps) {
+    EXPECT_THAT(audit(courseWith("lift 300 0 260 0"), {}), ElementsAre());
+    EXPECT_THAT(audit(courseWith("lift 300 0 260 0\nbar 380 0 140"), {}), ElementsAre("the lift at 300 is not needed"));
+    EXPECT_THAT(audit(courseWith("bar 300 0 100\nslider 400 0 10\nceiling 600 -20 1"), {}), ElementsAre(HasSubstr("trapped")));
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/Game/Layers/AllClearLayer.h"
 #include "Engine/Audio/Audio.h"
-#include "Tests/Classes/Game/Scenes/FrontEndTest.h"
+#include "Tests/Support/FrontEndTest.h"
 #include "Tests/Support/LogRecord.h"
 
 using namespace engine;

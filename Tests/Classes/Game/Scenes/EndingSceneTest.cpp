@@ -6,7 +6,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Random.h"
-#include "Tests/Classes/Game/Scenes/FrontEndTest.h"
+#include "Tests/Support/FrontEndTest.h"
 #include "Tests/Support/LogRecord.h"
 
 using namespace engine;

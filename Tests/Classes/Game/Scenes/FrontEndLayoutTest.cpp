@@ -7,7 +7,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Widgets/Label.h"
 #include "Engine/Widgets/MenuItem.h"
-#include "Tests/Classes/Game/Scenes/FrontEndTest.h"
+#include "Tests/Support/FrontEndTest.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "Classes/Game/Sprites/PlayerSprite.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Format.h"
-#include "Tests/Classes/Game/Scenes/FrontEndTest.h"
+#include "Tests/Support/FrontEndTest.h"
 
 using namespace engine;
 using testing::Contains;

@@ -2,7 +2,7 @@
 
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Engine/Audio/Audio.h"
-#include "Tests/Classes/Game/Scenes/FrontEndTest.h"
+#include "Tests/Support/FrontEndTest.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -2,10 +2,10 @@
 
 #include "Classes/App/Services/GameMode.h"
 #include "Engine/Scene/Sprite.h"
-#include "Tests/Support/GameTest.h"
+#include "Tests/Support/PlayTest.h"
 
 // Looks at the running screen and presses its buttons as a player does: by their pictures.
-class FrontEndTest : public GameTest {
+class FrontEndTest : public PlayTest {
 protected:
     static constexpr _GameMode Normal = _GameMode::ModeNormal;
 

@@ -1,4 +1,4 @@
-#include "Tests/Classes/Game/Scenes/FrontEndTest.h"
+#include "Tests/Support/FrontEndTest.h"
 
 #include <algorithm>
 

@@ -1,0 +1,62 @@
+#include "Classes/Game/Scenes/GameScene.h"
+#include "Classes/Game/Sprites/Widgets.h"
+#include "Engine/Audio/Audio.h"
+#include "Tests/Support/FrontEndTest.h"
+#include "Tools/Replay/InstallStage.h"
+#include "Tools/Replay/StageBuilder.h"
+
+using namespace engine;
+
+// The app's trips to the background.
+class AppLifeCycle : public FrontEndTest {
+protected:
+    // A hero who never jumps dies in stage 2.
+    AppLifeCycle() {
+        installStage(StageBuilder().ground(0, 2000).add(TriangleData{{560, 121.5f}}).goal(1106), 2,
+                     writableFolder.path);
+    }
+
+    static GameScene* stage() { return runningScreen<GameScene>(SceneTags::GameTag); }
+    static size_t pauseOverlays() { return inSight("pause_text.png").size(); }
+
+    static void touchHelpAway() {
+        tap(Widgets::mainButtonPosition());
+        runFor(1);
+    }
+
+    void leaveAndComeBack() {
+        app.onEnteredBackground();
+        EXPECT_FALSE(mainLoop().isAnimating());
+        EXPECT_EQ(audio().audibleMusic(), "");
+        app.onEnteringForeground();
+        EXPECT_TRUE(mainLoop().isAnimating());
+    }
+};
+
+TEST_F(AppLifeCycle, TheBackgroundPausesAStageOnceAndOnlyWhileItIsPlayed) {
+    show(GameScene::createScene(Normal, 2));
+    leaveAndComeBack();
+    EXPECT_EQ(pauseOverlays(), 0u) << "under the help";
+
+    touchHelpAway();
+    leaveAndComeBack();
+    leaveAndComeBack();
+    runFor(10);
+    ASSERT_EQ(pauseOverlays(), 1u);
+    EXPECT_FALSE(stage()->getIsGameOver());
+    EXPECT_EQ(audio().audibleMusic(), "BGM_InGame.mp3");
+
+    tapPicture("pause_btn_game.png");
+    ASSERT_TRUE(runUntil([] { return stage()->getIsGameOver(); }, 10));
+    leaveAndComeBack();
+    EXPECT_EQ(pauseOverlays(), 0u) << "after the end";
+}
+
+TEST_F(AppLifeCycle, AFadeGoesOnAfterATripToTheBackground) {
+    step();
+    tapPicture("title_btn_start_jp.png");
+    runFor(0.3f);
+    ASSERT_EQ(mainLoop().runningScene(), nullptr);
+    leaveAndComeBack();
+    EXPECT_THAT(secondsUntilScreen(SceneTags::SelectTag), TakesSeconds(0.5));
+}

@@ -1,27 +1,47 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it. Options go to the game: ./play.sh --size 1024x768
 set -euo pipefail
-root=$(dirname "$(readlink -f "$0")")
+root=$(readlink -f "$0")
+root=${root%/*}
 build=$root/build/release
+stamp=$build/game.stamp # as old as the start of the last good build
+
+# Asking ninja would take a fifth of the time that the game needs to start.
+is_built() {
+    local sources=("$root"/{Classes,Engine,Host,cmake,CMakeLists.txt,CMakePresets.json,Tools/packages.sh})
+    [[ -f $stamp && -f $build/libquillmoor.so && -f $build/quillmoor.jar ]] &&
+        [[ -z $(find "${sources[@]}" -newer "$stamp" -print -quit) ]]
+}
 
 build_game() (
     cd "$root"
-    if [[ ! $build/libquillmoor.so -nt Tools/packages.sh ]]; then
-        source Tools/packages.sh
-        require_packages "${game_packages[@]}"
-    fi
-    [[ -f $build/build.ninja ]] || cmake --preset release --log-level=WARNING >/dev/null
+    source Tools/packages.sh
+    require_packages "${game_packages[@]}"
 
-    # Two builds at once would spoil each other. Only the first is long enough to show its progress.
-    local make=(flock "$build" ninja -C "$build" game) report
-    [[ -f $build/libquillmoor.so ]] || exec "${make[@]}"
-    report=$("${make[@]}") || { echo "$report" >&2; exit 1; }
+    mkdir -p "$build"
+    exec 9<"$build"
+    flock 9 # two builds at once would spoil each other
+    touch "$stamp.new"
+    [[ -f $build/build.ninja ]] || cmake --preset release --log-level=WARNING >/dev/null
+    # Only the first build is long enough to show its progress.
+    if [[ -f $build/libquillmoor.so ]]; then
+        report=$(ninja -C "$build" game) || { echo "$report" >&2 && exit 1; }
+    else
+        ninja -C "$build" game
+    fi
+    mv "$stamp.new" "$stamp"
 )
 
-# Java only passes a few calls on, so it needs no compiler and next to no heap.
-java_flags=(-Xint -Xms2m -Xmx16m -XX:+UseSerialGC -XX:-UsePerfData -XX:+DisableAttachMechanism -Xrs)
+java_flags=(
+    # Java only passes a few calls on, so it needs no compiler and next to no heap.
+    -Xint -Xms2m -Xmx16m -XX:+UseSerialGC -XX:-UsePerfData
+    # The JDK's class archive is used where it lies, not copied and patched.
+    -XX:+IgnoreUnrecognizedVMOptions -XX:+UnlockDiagnosticVMOptions -XX:ArchiveRelocationMode=0
+    # The game answers signals itself.
+    -Xrs -XX:+DisableAttachMechanism
+)
 
-build_game
-# In any other locale Java cannot open a folder whose name is not ASCII.
+is_built || build_game
+# Without UTF-8 Java cannot open a folder whose name is not ASCII.
 LC_ALL=C.UTF-8 exec java "${java_flags[@]}" -Djava.library.path="$build" -cp "$build/quillmoor.jar" \
     quillmoor.Quillmoor "$@"

@@ -43,5 +43,7 @@ java_flags=(
 
 is_built || build_game
 # Without UTF-8 Java cannot open a folder whose name is not ASCII.
-LC_ALL=C.UTF-8 exec java "${java_flags[@]}" -Djava.library.path="$build" -cp "$build/quillmoor.jar" \
-    quillmoor.Quillmoor "$@"
+export LC_ALL=C.UTF-8
+# Huge pages for the sprite sheets: a page fault for every 4 KB of them is a good part of the launch.
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
+exec java "${java_flags[@]}" -Djava.library.path="$build" -cp "$build/quillmoor.jar" quillmoor.Quillmoor "$@"

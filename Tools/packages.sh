@@ -2,7 +2,7 @@
 
 game_packages=(g++ cmake ninja-build pkgconf default-jdk-headless libsdl2-dev libsdl2-image-dev
     libsdl2-mixer-dev libgles-dev libegl1 libgl1-mesa-dri rapidjson-dev libpugixml-dev)
-test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool libx11-dev)
 
 # Installs those of the named packages that are missing. Without apt it can only name them.
 require_packages() {

@@ -1,0 +1,24 @@
+#include "Host/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(FramePacer, FollowsATrueVsyncAndOtherwiseTheSteps) {
+    const struct {
+        int claimedRate;
+        bool waits;
+        int framesASecond;
+    } displays[] = {{0, false, 90}, {60, false, 90}, {144, false, 90}, {60, true, 60}, {144, true, 144}};
+
+    for (const auto [claimedRate, waits, framesASecond] : displays) {
+        host::FramePacer pacer(1.0 / 90, claimedRate, 0);
+        int frames = 0;
+        for (double now = 0; now < 3; frames += now >= 2 && now < 3) {
+            now += now == 0 ? 0.5 : 0.002;  // the first frame stalls
+            if (waits) now = std::ceil(now * claimedRate) / claimedRate;
+            now += pacer.sleepAfterFrame(now);
+        }
+        EXPECT_NEAR(frames, framesASecond, 1) << claimedRate << " Hz, waits: " << waits;
+    }
+}

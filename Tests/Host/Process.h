@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Tests/Support/TempFolder.h"
+
+using Strings = std::vector<std::string>;
+
+inline const std::filesystem::path ReleaseBuild = QUILLMOOR_ROOT "/build/release";
+
+// False when the condition has not come true after a wait that is long even for a busy machine.
+bool eventually(const std::function<bool()>& condition);
+
+// A program that runs in an empty folder, which is also its home, with none of the test's environment but
+// the PATH. It is killed if it outlives this object or the test.
+class Process {
+public:
+    // Each setting reads "NAME=value".
+    explicit Process(const Strings& command, const Strings& settings = {});
+    Process(const Process&) = delete;
+    ~Process();
+
+    bool isRunning();
+    void signal(int number);
+    // Waits for the end. As in a shell, death by a signal is 128 plus its number; -1 if it runs on.
+    int exitStatus();
+
+    // The whole lines of stdout and stderr so far.
+    Strings output() const;
+    int countLines(const std::string& line) const;
+    bool awaitLine(const std::string& line, int times = 1);
+
+    const TempFolder home;
+
+private:
+    pid_t id;
+    std::optional<int> status;
+};

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "Tests/Host/Process.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* Play = QUILLMOOR_ROOT "/play.sh";
+
+void expectOneLineFailure(Process&& game, const std::string& complaint) {
+    EXPECT_THAT(game.exitStatus(), AnyOf(1, 2));
+    EXPECT_THAT(game.output(), ElementsAre(AllOf(StartsWith("error: "), HasSubstr(complaint))));
+}
+
+}  // namespace
+
+TEST(Start, WithoutADisplayTheGameSaysSoAndDoesNotRunUnseen) {
+    expectOneLineFailure(Process({Play}), "no display");
+    expectOneLineFailure(Process({Play}, {"DISPLAY=nowhere", "SDL_VIDEODRIVER="}), "no display");
+}
+
+TEST(Start, BadOptionIsExplainedInOneLine) {
+    const std::pair<Strings, const char*> cases[] = {
+        {{Play, "--füll"}, "unknown option --füll"},
+        {{Play, "--size"}, "a width and a height"},
+        {{Play, "--size", "1024x768x2"}, "a width and a height"},
+        {{Play, "--size", "99999999999x768"}, "a width and a height"},
+        {{Play, "--size", "0x0"}, "at least"},
+        {{Play, "--size", "1023x768"}, "4:3 to 21:9"},
+        {{Play, "--size", "2000x640"}, "4:3 to 21:9"},
+    };
+    for (const auto& [command, complaint] : cases) expectOneLineFailure(Process(command), complaint);
+}
+
+TEST(Start, LibraryWithoutItsResourcesSaysWhereItLooked) {
+    const TempFolder tree;
+    const std::filesystem::path build = tree / "build/release";
+    create_directories(build);
+    copy(ReleaseBuild / "libquillmoor.so", build);
+
+    expectOneLineFailure(Process({"java", "-Djava.library.path=" + build.string(), "-cp",
+                                  ReleaseBuild / "quillmoor.jar", "quillmoor.Quillmoor"}),
+                         canonical(tree.path) / "Resources");
+}
+
+TEST(Start, RunsOffTheScreenWhenAskedToAndEndsCleanlyOnASignal) {
+    for (const auto& [size, signal] : {std::pair{"1024x768", SIGINT}, {"2560x1080", SIGTERM}}) {
+        Process game({Play, "--size", size},
+                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1"});
+        ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+        game.signal(signal);
+        EXPECT_EQ(game.exitStatus(), 0);
+    }
+}

@@ -33,7 +33,7 @@ float Surroundings::openHeight() const {
 }
 
 float Surroundings::clearance() const {
-    constexpr float DeepestFooting = 4;
+    constexpr float DeepestFooting = 5;  // he stands 4 deep, and a rock may have grown since
     float least = std::min(Reach, body.minY() - FloorY);
     if (isSkyDeadly) least = std::min(least, std::max(0.f, TopY - body.maxY()));
     for (const Rect& enemy : enemies) least = std::min(least, distanceTo(enemy));

@@ -41,9 +41,9 @@ java_flags=(
     -Xrs -XX:+DisableAttachMechanism
 )
 
-is_built || build_game
-# Without UTF-8 Java cannot open a folder whose name is not ASCII.
+# Without UTF-8 Java and its compiler cannot open a folder whose name is not ASCII.
 export LC_ALL=C.UTF-8
+is_built || build_game
 # Huge pages for the sprite sheets: a page fault for every 4 KB of them is a good part of the launch.
 export GLIBC_TUNABLES=glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
 exec java "${java_flags[@]}" -Djava.library.path="$build" -cp "$build/quillmoor.jar" quillmoor.Quillmoor "$@"

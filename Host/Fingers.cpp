@@ -7,6 +7,9 @@ using namespace engine;
 namespace host {
 namespace {
 
+constexpr std::pair<SDL_TouchID, SDL_FingerID> MouseKey{SDL_MOUSE_TOUCHID, 0};
+constexpr Point OffThePicture{-1, -1};
+
 // From the window's top left corner to the game's units.
 Point toGame(Point place, Size window) {
     const Rect picture = letterbox(windowSize(), window);
@@ -36,9 +39,17 @@ void Fingers::handle(const SDL_Event& event, Size window) {
     }
 }
 
+void Fingers::setInBackground(bool isIn) {
+    isInBackground = isIn;
+    if (isIn || !touchIds.contains(MouseKey)) return;
+    // A window without the focus is not told of a button that is let go outside it.
+    const bool isStillHeld = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    if (!isStillHeld) send(TouchPhase::Ended, MouseKey, OffThePicture);
+}
+
 void Fingers::handleMouse(TouchPhase phase, Uint32 mouse, int x, int y, Size window) {
     if (mouse == SDL_TOUCH_MOUSEID) return;  // the echo of a finger
-    send(phase, {SDL_MOUSE_TOUCHID, 0}, toGame({float(x), float(y)}, window));
+    send(phase, MouseKey, toGame({float(x), float(y)}, window));
 }
 
 void Fingers::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger, Size window) {

@@ -14,7 +14,7 @@ public:
     // Ignores events of other kinds. `window` is the window's size in the units of mouse events.
     void handle(const SDL_Event& event, engine::Size window);
     // In the background no touch begins or moves, but one that is down still ends.
-    void setInBackground(bool isIn) { isInBackground = isIn; }
+    void setInBackground(bool isIn);
 
 private:
     using Key = std::pair<SDL_TouchID, SDL_FingerID>;

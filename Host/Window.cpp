@@ -22,8 +22,6 @@ void setHints(const char* title) {
     // One touch is one finger, not a finger and a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // SDL's capture ends with the focus, and the button's release would be lost. The system's own does not.
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // A windowed game has no business switching off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
@@ -74,9 +72,9 @@ std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceForm
 
     askFor(format);
     const Size size = fitToDesktop(screen);
-    opened->window =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole(size.width),
-                         whole(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    opened->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      whole(size.width), whole(size.height),
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (opened->window) opened->context = SDL_GL_CreateContext(opened->window);
     if (!opened->context) {
         LOG_ERROR("cannot open a window with OpenGL ES 2 (%s)", SDL_GetError());

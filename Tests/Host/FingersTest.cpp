@@ -83,3 +83,10 @@ TEST_F(HostFingers, InTheBackgroundAFingerCanLiftButNotLand) {
     button(SDL_MOUSEBUTTONUP, 100, 100);
     EXPECT_THAT(diary->entries, ElementsAre("down 0 at 284 160", "up 0 at 284 160"));
 }
+
+TEST_F(HostFingers, ButtonLetGoElsewhereInTheBackgroundIsReleasedOnReturn) {
+    button(SDL_MOUSEBUTTONDOWN, 100, 100);
+    fingers.setInBackground(true);
+    fingers.setInBackground(false);
+    EXPECT_THAT(diary->entries, ElementsAre("down 0 at 50 310", "up 0 at -1 -1"));
+}

@@ -33,6 +33,9 @@ void failOnError(const Log::Line& line) {
 
 }  // namespace
 
+// Where there is a DISPLAY, SDL looks for the desktop's message bus, whose library leaks a little.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshInstall);

@@ -53,16 +53,15 @@ void AllClearLayer::setSprites(int world) {
     const float rowPitch = (top - EndMargin - RowHeight) / StagesPerWorld;
 
     panel->addTagged(hiddenSprite("allclear_text_trials.png"), Header, {SideMargin, top}, Anchor::TopLeft);
-    for (int number = 1; number <= StagesPerWorld; ++number) {
-        const int stage = firstStageOf(world) + number - 1;
-        const float y = top - number * rowPitch;
-        Row& row = rows[number];
-        row.caption = panel->addTagged(hiddenSprite("allclear_text_stage.png"), StageCaption, {SideMargin, y},
-                                       Anchor::TopLeft);
-        row.stageNumber = panel->addTagged(hiddenLabel(std::to_string(stage)), StageNumber,
-                                           {row.caption->bounds().maxX(), y}, Anchor::TopLeft);
-        row.tries = panel->addTagged(hiddenTries(PrivateUserDefault::getStageTrials(stage)), StageTries,
-                                     {width - SideMargin, y}, Anchor::TopRight);
+    for (int row = 1; row <= StagesPerWorld; ++row) {
+        const int stage = firstStageOf(world) + row - 1;
+        const float y = top - row * rowPitch;
+        stageTexts[row] = panel->addTagged(hiddenSprite("allclear_text_stage.png"), StageCaption,
+                                           {SideMargin, y}, Anchor::TopLeft);
+        stageNumberLabels[row] = panel->addTagged(hiddenLabel(std::to_string(stage)), StageNumber,
+                                                  {stageTexts[row]->bounds().maxX(), y}, Anchor::TopLeft);
+        trialLabels[row] = panel->addTagged(hiddenTries(PrivateUserDefault::getStageTrials(stage)),
+                                            StageTries, {width - SideMargin, y}, Anchor::TopRight);
     }
 }
 

@@ -47,11 +47,6 @@ private:
         Rate,
         ClosingCaption,
     };
-    struct Row {
-        Node* caption;
-        Node* stageNumber;
-        Node* tries;
-    };
 
     // Building.
     void setSprites(int world);
@@ -70,7 +65,10 @@ private:
     void endMovie();
 
     Callback callback;
-    std::map<int, Row> rows;  // counted from 1
+    // By row, counted from 1.
+    std::map<int, Node*> stageTexts;
+    std::map<int, Node*> stageNumberLabels;
+    std::map<int, Node*> trialLabels;
     int page = 0;
     int score = 0;
     int trials = 0;

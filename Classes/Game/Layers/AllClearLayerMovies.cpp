@@ -51,9 +51,9 @@ void AllClearLayer::callStageResultMovie(int step) {
         case StageStep::SlideIn:
             return playThenGoOn(panel, sequence(moveTo(SlideSeconds, size().centre()), wait(0.2f)));
         case StageStep::Captions: {
-            for (const auto& [number, row] : rows) {
-                reveal(row.caption);
-                reveal(row.stageNumber);
+            for (const auto& [row, caption] : stageTexts) {
+                reveal(caption);
+                reveal(stageNumberLabels.at(row));
             }
             Node* header = panel->child(Header);
             return playThenGoOn(header, sequence(revealing(header), wait(ReadingSeconds)));
@@ -65,8 +65,8 @@ void AllClearLayer::callStageResultMovie(int step) {
 }
 
 void AllClearLayer::showNumberLabel(int row) {
-    if (const auto found = rows.find(row); found != rows.end()) {
-        playThenGoOn(found->second.tries, announcing(found->second.tries));
+    if (const auto found = trialLabels.find(row); found != trialLabels.end()) {
+        playThenGoOn(found->second, announcing(found->second));
     }
 }
 

@@ -26,7 +26,7 @@ void SplashLayer::addCloseMenu() {
 void SplashLayer::onEnter() { NativeInterface::showIconAd(AdLayout::Splash); }
 
 bool SplashLayer::onTouchBegan(const Touch& touch) {
-    LOG_DEBUG("SplashLayer::%s", "onTouchBegan");
+    LOG_DEBUG("SplashLayer::%s", __func__);
     return ModalLayer::onTouchBegan(touch);
 }
 

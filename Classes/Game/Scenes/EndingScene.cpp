@@ -54,12 +54,9 @@ void EndingScene::layOutClear() {
 }
 
 void EndingScene::layOutGameOver() {
-    const float width = size().width;
-    MenuItem* retry =
-        Widgets::button("ending_btn_retry_jp.png", {width - 85, 160}, [this] { retryTouched(); });
-    MenuItem* title =
-        Widgets::button("ending_btn_title_jp.png", {width - 185, 160}, [this] { titleTouched(); });
-    addTagged(Menu::create({retry, title}), Buttons);
+    addTagged(Widgets::choiceMenu({"ending_btn_retry_jp.png", [this] { retryTouched(); }},
+                                  {"ending_btn_title_jp.png", [this] { titleTouched(); }}),
+              Buttons);
     addGameOverText();
     if (NativeInterface::getNeedToDisplayAd()) {
         addTagged(Widgets::nativeAdFrame("ending_nativead_frame.png", "main_char_die_1.png", AdHero), AdFrame)
@@ -103,7 +100,7 @@ void EndingScene::closeSplashLayer() {
 }
 
 void EndingScene::splashCloseTouched() {
-    LOG_DEBUG("%s", "virtual void EndingScene::splashCloseTouched()");
+    LOG_DEBUG("%s", __PRETTY_FUNCTION__);
     NativeInterface::showIconAd(AdLayout::GameOver);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/App/Look.h"
 #include "Classes/App/NativeInterface.h"
 #include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/App/Services/Worlds.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/Game/Boss/UI/BossScene.h"
 #include "Classes/Game/Layers/Stage/GameLayer.h"
@@ -21,9 +22,8 @@ bool GameScene::init(_GameMode mode, int stage, bool retry) {
     gameMode = mode;
     stageId = stage;
     isRetry = retry;
-    setLayers(GameLayer::create(gameMode, stageId, this));
-    setSprites(HelpLayer::create());
-    addMeter();
+    setLayers();
+    setSprites();
     return true;
 }
 
@@ -43,8 +43,8 @@ void GameScene::updatePercentage(float percent) {
 }
 
 void GameScene::goToBoss() {
-    constexpr int StagesPerBoss = 4;
-    mainLoop().showScene(BossScene::createScene(stageId, (stageId - 1) / StagesPerBoss + 1), 2);
+    constexpr float FadeSeconds = 2;
+    mainLoop().showScene(BossScene::createScene(stageId, worldOf(stageId)), FadeSeconds);
 }
 
 void GameScene::onEntryFinished() {
@@ -53,6 +53,13 @@ void GameScene::onEntryFinished() {
 
     if (!getInitialPlay(stageId)) setInitialPlayDone(stageId);
     NativeInterface::sendStartTracking(stageId);
+}
+
+void GameScene::setLayers() { addPlayAndInput(GameLayer::create(gameMode, stageId, this)); }
+
+void GameScene::setSprites() {
+    addHomeIconAndHelp(HelpLayer::create());
+    addMeter();
 }
 
 void GameScene::addMeter() {

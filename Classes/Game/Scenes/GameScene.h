@@ -30,6 +30,8 @@ protected:
     void onEntryFinished() override;
 
 private:
+    void setLayers();
+    void setSprites();
     void addMeter();
 
     void ringPause() const override;

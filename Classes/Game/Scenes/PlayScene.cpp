@@ -18,18 +18,20 @@ using namespace engine;
 
 int PlayScene::getStageTrials(int stage) { return PrivateUserDefault::getStageTrials(stage); }
 
-void PlayScene::addStageTrials(int stage) { PrivateUserDefault::setStageTrials(stage, getStageTrials(stage) + 1); }
+void PlayScene::addStageTrials(int stage) {
+    PrivateUserDefault::setStageTrials(stage, getStageTrials(stage) + 1);
+}
 
 void PlayScene::setUnlockedStage(_GameMode mode, int stage) {
     if (stage > PrivateUserDefault::getUnlockedStage(mode)) PrivateUserDefault::setUnlockedStage(mode, stage);
 }
 
-void PlayScene::setLayers(PlayLayer* playLayer) {
+void PlayScene::addPlayAndInput(PlayLayer* playLayer) {
     addTagged(playLayer, Play);
     addTagged(InputLayer::create(), Input)->setDelegate(playLayer);
 }
 
-void PlayScene::setSprites(HelpLayer* help) {
+void PlayScene::addHomeIconAndHelp(HelpLayer* help) {
     const float scale = platform() == Platform::IPad ? 0.75f : 1;
     const auto onTouched = [this] { pauseTouched(); };
     addTagged(Widgets::cornerIcon("main_icon_home.png", scale, Widgets::Presses::Many, onTouched), HomeIcon);
@@ -64,12 +66,13 @@ void PlayScene::restartTouched() {
 }
 
 void PlayScene::titleTouched() {
+    constexpr float FadeSeconds = 0.3f;
     Widgets::ringEnter();
     stopActions();
     unschedule();
     isGameOver = true;
     mainLoop().setPaused(false);
-    mainLoop().showScene(TitleScene::scene(), 0.3f);
+    mainLoop().showScene(TitleScene::scene(), FadeSeconds);
 }
 
 void PlayScene::finish(bool cleared) {
@@ -103,5 +106,6 @@ void PlayScene::displayEndingLayer() {
 }
 
 void PlayScene::displayEndingScene() {
-    mainLoop().showScene(EndingScene::createScene(gameMode, stageId, isCleared), 0.4f);
+    constexpr float FadeSeconds = 0.4f;
+    mainLoop().showScene(EndingScene::createScene(gameMode, stageId, isCleared), FadeSeconds);
 }

@@ -10,7 +10,8 @@ class PlayLayer;
 // booking of the result and the way to the result screen.
 class PlayScene : public engine::Layer, public PauseDelegate, public HelpDelegate {
 public:
-    enum Tag { Play = 1, Input, HomeIcon, Meter, ResultOverlay, HelpOverlay, PauseOverlay };
+    // A battle has the same children, but for the meter.
+    enum GameSceneTags { Play = 1, Input, HomeIcon, Meter, ResultOverlay, HelpOverlay, PauseOverlay };
 
     static int getStageTrials(int stage);
     static void addStageTrials(int stage);
@@ -33,8 +34,8 @@ public:
     void titleTouched() override;
 
 protected:
-    void setLayers(PlayLayer* playLayer);
-    void setSprites(HelpLayer* help);
+    void addPlayAndInput(PlayLayer* playLayer);
+    void addHomeIconAndHelp(HelpLayer* help);
     void onEnter() override;
     // Books the result, once, and moves on to show it.
     void finish(bool cleared);

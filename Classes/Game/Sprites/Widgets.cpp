@@ -26,6 +26,16 @@ MenuItem* Widgets::button(Sprite* picture, Point position, std::function<void()>
     return item;
 }
 
+Menu* Widgets::choiceMenu(Choice playOn, Choice leave) {
+    constexpr Point HalfSpacing{50, 0};
+    Menu* menu = Menu::create({});
+    menu->addChild(button(playOn.frameName, choiceCentre() + HalfSpacing, std::move(playOn.onTouched)), 0, 0);
+    menu->addChild(button(leave.frameName, choiceCentre() - HalfSpacing, std::move(leave.onTouched)), 0, 1);
+    return menu;
+}
+
+Point Widgets::choiceCentre() { return {windowSize().width - 135, 160}; }
+
 Menu* Widgets::cornerIcon(const std::string& frameName, float scale, Presses presses,
                           std::function<void()> onTouched) {
     constexpr float LeftMargin = 12.5f;

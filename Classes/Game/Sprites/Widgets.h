@@ -19,6 +19,15 @@ engine::MenuItem* button(const std::string& frameName, engine::Point position,
                          std::function<void()> onTouched);
 engine::MenuItem* button(engine::Sprite* picture, engine::Point position, std::function<void()> onTouched);
 
+// The choice in a pause and after a loss: to play on, or on its left to leave. Tagged 0 and 1.
+struct Choice {
+    const char* frameName;
+    std::function<void()> onTouched;
+};
+engine::Menu* choiceMenu(Choice playOn, Choice leave);
+// Midway between those two.
+engine::Point choiceCentre();
+
 // An icon in the top left corner that bounces when it is pressed, and then acts.
 enum class Presses { Many, One };
 engine::Menu* cornerIcon(const std::string& frameName, float scale, Presses presses,

@@ -12,13 +12,15 @@
 
 using namespace engine;
 
-Scene* BossScene::createScene(int stage, int boss) { return sceneAround(create(stage, boss), SceneTags::BossTag); }
+Scene* BossScene::createScene(int stage, int boss) {
+    return sceneAround(create(stage, boss), SceneTags::BossTag);
+}
 
 bool BossScene::init(int stage, int boss) {
     stageId = stage;
     bossId = boss;
-    setLayers(BossLayer::create(stageId, bossId, this));
-    setSprites(BossHelpLayer::create(bossId));
+    setLayers();
+    setSprites();
     return true;
 }
 
@@ -37,6 +39,10 @@ void BossScene::restartTouched() {
 void BossScene::incrementProgress() { progress = std::min(progress + 1, 100); }
 
 void BossScene::onEntryFinished() { SoundManager::getInstance()->startBgm(SceneTags::BossTag); }
+
+void BossScene::setLayers() { addPlayAndInput(BossLayer::create(stageId, bossId, this)); }
+
+void BossScene::setSprites() { addHomeIconAndHelp(BossHelpLayer::create(bossId)); }
 
 void BossScene::reportAchievement(int achievement) const {
     LOG_DEBUG("achievement : %d", achievement);

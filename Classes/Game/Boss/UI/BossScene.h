@@ -13,6 +13,8 @@ public:
     static BossScene* create(int stage, int boss) { return engine::make<BossScene>(stage, boss); }
     bool init(int stage, int boss);
 
+    static void setUnlockedStage(int stage) { PlayScene::setUnlockedStage(_GameMode::ModeNormal, stage); }
+
     int getBossId() const { return bossId; }
     void setBossId(int value) { bossId = value; }
     BossLayer* getBossLayer() const;
@@ -26,6 +28,8 @@ protected:
     void onEntryFinished() override;
 
 private:
+    void setLayers();
+    void setSprites();
     void reportAchievement(int achievement) const;
 
     void ringPause() const override;

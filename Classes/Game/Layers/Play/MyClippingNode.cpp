@@ -16,5 +16,6 @@ bool MyClippingNode::init(Rect box, Point spot, float rimOffset) {
 
 void MyClippingNode::updateSpotRadius(float radius) {
     constexpr float DiscWidth = 144;
-    stencil()->setScale((radius - offset) * 2 / DiscWidth);
+    const float spotScale = (radius - offset) * 2 / DiscWidth;
+    stencil()->setScale(spotScale);
 }

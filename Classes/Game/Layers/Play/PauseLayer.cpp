@@ -25,14 +25,11 @@ void PauseLayer::onEnter() { NativeInterface::showIconAd(AdLayout::Pause); }
 void PauseLayer::onExit() { NativeInterface::showIconAd(AdLayout::Default); }
 
 void PauseLayer::setWindow() {
-    constexpr Point HalfSpacing{50, 0};
-    const auto [width, height] = windowSize();
-    const Point middle{width - 135, 160};
-
-    MenuItem* play = Widgets::button("pause_btn_game.png", middle + HalfSpacing, [this] { restartTouched(); });
-    MenuItem* title = Widgets::button("pause_btn_title.png", middle - HalfSpacing, [this] { titleTouched(); });
-    addTagged(Menu::create({play, title}), Buttons, {0, 0});
-    addTagged(Sprite::create("pause_text.png"), Caption, {middle.x, (height + middle.y) / 2});
+    addTagged(Widgets::choiceMenu({"pause_btn_game.png", [this] { restartTouched(); }},
+                                  {"pause_btn_title.png", [this] { titleTouched(); }}),
+              Buttons);
+    const Point below = Widgets::choiceCentre();
+    addTagged(Sprite::create("pause_text.png"), Caption, {below.x, (below.y + windowSize().height) / 2});
 }
 
 void PauseLayer::setNativeAdFrame() {

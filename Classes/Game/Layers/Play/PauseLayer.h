@@ -20,6 +20,8 @@ public:
     }
     bool initWithDelegate(PauseDelegate* opener);
 
+    void restartTouched();
+    void titleTouched();
     bool onTouchBegan(const engine::Touch&) override;
 
 protected:
@@ -32,8 +34,6 @@ private:
     void setBG() { addVeil(Veil); }
     void setWindow();
     void setNativeAdFrame();
-    void restartTouched();
-    void titleTouched();
 
     PauseDelegate* delegate = nullptr;
 };

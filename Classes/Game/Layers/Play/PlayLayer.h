@@ -7,9 +7,13 @@
 
 // What the play layers of a stage and of a battle share: the background, the hero, the control button and the
 // curtain, and the tick of the run that tells them what to show.
-class PlayLayer : public engine::Layer, public InputLayerDelegate, public virtual PlayDelegate, public PlayerDelegate {
+class PlayLayer : public engine::Layer,
+                  public InputLayerDelegate,
+                  public virtual PlayDelegate,
+                  public PlayerDelegate {
 public:
-    enum Tag { Background = 1, Objects, Hero, PipeFronts, Damage, Curtain, SwitchText, Button };
+    // A battle has the same children, but for the pipe fronts and the switch text.
+    enum GameLayerTags { Background = 1, Objects, Hero, PipeFronts, Damage, Curtain, SwitchText, Button };
 
     virtual void startGame();
     // Freezes the run and the direct children. The objects' own animations go on.

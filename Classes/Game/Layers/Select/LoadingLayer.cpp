@@ -100,7 +100,7 @@ void LoadingLayer::endUpdateProgress() {
 }
 
 bool LoadingLayer::onTouchBegan(const Touch& touch) {
-    LOG_DEBUG("LoadingLayer::%s", "onTouchBegan");
+    LOG_DEBUG("LoadingLayer::%s", __func__);
     return ModalLayer::onTouchBegan(touch);
 }
 

@@ -42,7 +42,7 @@ public:
     void setStageInfo(int stage);
 
 private:
-    enum Tag {
+    enum SelectLayerTags {
         Background,
         Bar,
         StageMenu,

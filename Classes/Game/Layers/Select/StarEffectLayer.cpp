@@ -6,16 +6,16 @@
 
 using namespace engine;
 
-bool StarEffectLayer::init(Point start, Point end) {
+bool StarEffectLayer::init(Point startPoint, Point end) {
     endPoint = end;
-    setSprites(start);
+    setSprites(startPoint);
     return true;
 }
 
-void StarEffectLayer::setSprites(Point start) {
+void StarEffectLayer::setSprites(Point startPoint) {
     for (int angle : {0, 72, 144, 216, 288}) {
         Sprite* star = Sprite::create("select_star.png");
-        star->setPosition(start);
+        star->setPosition(startPoint);
         star->run(forever(rotateBy(1, TrigonManager::FullTurn)));
         addChild(star);
         stars[angle] = star;

@@ -8,6 +8,15 @@
 
 using namespace engine;
 
+namespace {
+
+Point onRing(float radius, float degrees) {
+    const TrigonManager& trigon = *TrigonManager::getInstance();
+    return Point{trigon.cos(degrees), trigon.sin(degrees)} * radius;
+}
+
+}  // namespace
+
 bool GhostNode::init(const GhostData& ghost) {
     type = ghost.kind;
     setSprites(ghost);
@@ -16,18 +25,17 @@ bool GhostNode::init(const GhostData& ghost) {
 
 void GhostNode::setSprites(const GhostData& ghost) {
     if (ghost.isRing()) {
-        while (children().size() < ghost.angles.size()) setSprite();
-        turn(ghost);
+        for (float degrees : ghost.angles) setSprite(onRing(ghost.radius, degrees));
     } else if (type == GhostKind::Still || type == GhostKind::Drifting) {
-        setSprite();
+        setSprite({0, 0});
     } else if (type == GhostKind::Blinking) {
-        setSprite();
+        setSprite({0, 0});
         blink();
     }
 }
 
 void GhostNode::turn(const GhostData& ring) {
-    const std::size_t count = std::min(ring.angles.size(), children().size());
+    const std::size_t count = std::min(ring.angles.size(), sprites.size());
     for (std::size_t i = 0; i < count; ++i) moveSprite(i, ring.radius, ring.angles[i]);
 }
 
@@ -45,11 +53,12 @@ void GhostNode::show() {
     setVisible(true);
 }
 
-void GhostNode::setSprite() { addChild(Sprite::create("main_enemy_4.png")); }
+void GhostNode::setSprite(Point centre) {
+    sprites.push_back(addPlaced(Sprite::create("main_enemy_4.png"), centre, Anchor::Centre));
+}
 
 void GhostNode::moveSprite(std::size_t index, float radius, float degrees) {
-    const TrigonManager& trigon = *TrigonManager::getInstance();
-    children()[index]->setPosition(Point{trigon.cos(degrees), trigon.sin(degrees)} * radius);
+    sprites[index]->setPosition(onRing(radius, degrees));
 }
 
 void GhostNode::blink() {

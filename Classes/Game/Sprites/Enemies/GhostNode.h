@@ -20,9 +20,10 @@ public:
 
 private:
     void setSprites(const GhostData& ghost);
-    void setSprite();
+    void setSprite(engine::Point centre);
     void moveSprite(std::size_t index, float radius, float degrees);
     void blink();
 
     GhostKind type = GhostKind::Still;
+    std::vector<engine::Node*> sprites;
 };

@@ -21,7 +21,7 @@ public:
     void removeEnemies(float totalSeconds);
 
 private:
-    enum Tag { Flag, Castle, Enemy, Fog, Plate };
+    enum SelectItemTags { Flag, Castle, Enemy, Fog, Plate };
 
     static std::string getSpriteFrameName(int stage);
     // Builds the castle of a stage that has one, and tells whether it does.

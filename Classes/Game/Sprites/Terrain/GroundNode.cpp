@@ -16,21 +16,21 @@ void GroundNode::setSprites(float width, float height, bool shadow, const std::s
     setSize({width + PieceOverlap, height});
     float x = 0;
     for (; x + StripWidth <= size().width; x += StripWidth - StripOverlap)
-        setSprite(x, {StripWidth, height}, shadow, frameName);
-    if (x < size().width) setSprite(x, {size().width - x, height}, shadow, frameName);
+        setSprite(x, {{}, {StripWidth, height}}, shadow, frameName);
+    if (x < size().width) setSprite(x, {{}, {size().width - x, height}}, shadow, frameName);
     addEdges(LeftEdge, RightEdge);
 }
 
-void GroundNode::setSprite(float x, Size piece, bool shadow, const std::string& frameName) {
+void GroundNode::setSprite(float x, Rect piece, bool shadow, const std::string& frameName) {
     setGroundSprite(x, piece, frameName);
     if (shadow) setShadowSprite(x, piece);
 }
 
-void GroundNode::setGroundSprite(float x, Size piece, const std::string& frameName) {
-    addTile(frameName, {{x, 0}, piece}, Strip);
+Sprite* GroundNode::setGroundSprite(float x, Rect piece, const std::string& frameName) {
+    return addTile(frameName, {{x, 0}, piece.size}, Strip);
 }
 
-void GroundNode::setShadowSprite(float x, Size piece) {
+void GroundNode::setShadowSprite(float x, Rect piece) {
     constexpr float Depth = 4.5f;
-    addTile("main_ground_shadow.png", {{x, -Depth}, {piece.width, Depth}}, Shadow);
+    addTile("main_ground_shadow.png", {{x, -Depth}, {piece.size.width, Depth}}, Shadow);
 }

@@ -16,9 +16,11 @@ protected:
 
     static const char* frameFor(bool bossSkin) { return bossSkin ? RockFrame : "main_ground.png"; }
 
+    // Adds a strip that shows that piece of the frame. Null when the frame is missing.
+    virtual engine::Sprite* setGroundSprite(float x, engine::Rect piece, const std::string& frameName);
+
 private:
     void setSprites(float width, float height, bool shadow, const std::string& frameName);
-    void setSprite(float x, engine::Size piece, bool shadow, const std::string& frameName);
-    void setGroundSprite(float x, engine::Size piece, const std::string& frameName);
-    void setShadowSprite(float x, engine::Size piece);
+    void setSprite(float x, engine::Rect piece, bool shadow, const std::string& frameName);
+    void setShadowSprite(float x, engine::Rect piece);
 };

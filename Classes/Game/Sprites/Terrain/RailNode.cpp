@@ -6,6 +6,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180;
+
+}  // namespace
+
 bool RailNode::init(float width, float height, bool rotating) {
     setSprites(width, height, rotating);
     return true;
@@ -13,18 +19,17 @@ bool RailNode::init(float width, float height, bool rotating) {
 
 void RailNode::setSprites(float width, float height, bool rotating) {
     setSize({width, height});
-    setRopeSprite({width, height});
+    setRopeSprite(std::hypot(width, height), std::atan2(height, width) / RadiansPerDegree);
     setGearSprite({0, 0}, rotating);
     setGearSprite({width, height}, rotating);
 }
 
-void RailNode::setRopeSprite(Point end) {
+void RailNode::setRopeSprite(float length, float angle) {
     constexpr Size Piece{320, 1.5f};
-    const float length = end.distanceTo({});
-    const float slope = std::atan2(end.y, end.x) * (180 / std::numbers::pi_v<float>);
+    const Point direction{std::cos(angle * RadiansPerDegree), std::sin(angle * RadiansPerDegree)};
     forEachPiece(length, Piece.width, [&](float start, float pieceLength) {
-        const Rect box{end * (start / length), {pieceLength, Piece.height}};
-        if (Sprite* piece = addTile("main_rope.png", box, Rope)) piece->setRotation(-slope);
+        const Rect box{direction * start, {pieceLength, Piece.height}};
+        if (Sprite* piece = addTile("main_rope.png", box, Rope)) piece->setRotation(-angle);
     });
 }
 

@@ -15,6 +15,7 @@ private:
     enum Tag { Rope, Gear };
 
     void setSprites(float width, float height, bool rotating);
-    void setRopeSprite(engine::Point end);
+    // The angle is in degrees, counterclockwise.
+    void setRopeSprite(float length, float angle);
     void setGearSprite(engine::Point centre, bool rotating);
 };

@@ -24,8 +24,16 @@ void RockNode::endShake() {
 
 void RockNode::resize(float height) {
     if (baseHeight <= 0) return;
-    for (Node* part : children()) {
-        if (part->tag() != Shadow) part->setScaleY(height / baseHeight);
+    const float stretch = height / baseHeight;
+    for (Sprite* strip : groundSprites) strip->setScaleY(stretch);
+    for (Tag tag : {LeftEdge, RightEdge}) {
+        if (Node* edge = child(tag)) edge->setScaleY(stretch);
     }
     setSize({size().width, height});
+}
+
+Sprite* RockNode::setGroundSprite(float x, Rect piece, const std::string& frameName) {
+    Sprite* strip = GroundNode::setGroundSprite(x, piece, frameName);
+    if (strip) groundSprites.push_back(strip);
+    return strip;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Classes/Game/Sprites/Terrain/GroundNode.h"
 
@@ -16,6 +17,9 @@ public:
     void resize(float height);
 
 private:
+    engine::Sprite* setGroundSprite(float x, engine::Rect piece, const std::string& frameName) override;
+
     std::optional<engine::Point> basePosition;  // where it stood before it shook
     float baseHeight = 0;
+    std::vector<engine::Sprite*> groundSprites;
 };

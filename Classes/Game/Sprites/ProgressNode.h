@@ -12,7 +12,8 @@ public:
 
     float getPercentage() const;
     void setPercentage(float percent);
-    // For every step of play: it never goes back a whole percent, and leaves the text alone until that changes.
+    // For every step of play: it never goes back a whole percent, and leaves the text alone until that
+    // changes.
     void updatePercentage(float percent);
 
 private:

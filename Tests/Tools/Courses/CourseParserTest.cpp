@@ -10,7 +10,8 @@ namespace {
 const std::string Opening = "start jump day\npassage 1000  # a comment\n\nground 0 0 1000\n";
 
 TEST(CourseParser, PassagesFollowEachOtherAndLevelGroundIsJoined) {
-    const auto stage = parseCourse(Opening + "passage 700\nground 0 0 200\nground 200 20 500\ndoor 600 20", "", 4);
+    const auto stage =
+        parseCourse(Opening + "passage 700\nground 0 0 200\nground 200 20 500\ndoor 600 20", "", 4);
 
     ASSERT_TRUE(stage);
     ASSERT_EQ(stage->grounds.size(), 2u);
@@ -22,7 +23,8 @@ TEST(CourseParser, PassagesFollowEachOtherAndLevelGroundIsJoined) {
 }
 
 TEST(CourseParser, MovingFireIsWhereTheCourseSaysWhenTheHeroGetsThere) {
-    for (auto [line, y, isRising] : {std::tuple{"fire 1500 85 4 rising", 197, true}, {"fire 1500 90 4 falling", 202, false},
+    for (auto [line, y, isRising] : {std::tuple{"fire 1500 85 4 rising", 197, true},
+                                     {"fire 1500 90 4 falling", 202, false},
                                      {"fire 1500 40 7 falling", 152, false}}) {
         const auto stage = parseCourse(Opening + line + "\nground 1000 0 2000\ngoal 2500 0", "", 1);
         ASSERT_TRUE(stage) << line;
@@ -50,7 +52,8 @@ TEST(CourseParser, BadLineIsAnsweredWithItsFileNumberAndReason) {
         {"ground 2000 -80 40", "this is below the floor line"},
         {"spike -5 0", "this is before the start"},
         {"goal 500 20", "there is no ground here to stand on"},
-        {"fire 900 0 4 falling", "a column of this length is never there, going that way, when the hero comes"},
+        {"fire 900 0 4 falling",
+         "a column of this length is never there, going that way, when the hero comes"},
         {"spike 10 0", "the course has no goal or door"},
     };
     for (auto [line, reason] : cases) {

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 
 // A short course with ground up to 300 and from 600 on, and these lines between.
 ObjectsData courseWith(const std::string& lines) {
-    return parseCourse("start jump day\nground 0 0 300\n" + lines + "\nground 600 0 900\ngoal 1200 0", "", 1).value();
+    return parseCourse("start jump day\nground 0 0 300\n" + lines + "\nground 600 0 900\ngoal 1200 0", "", 1)
+        .value();
 }
 
 TEST(CourseTools, RecordingIsOneJumpInTheMiddleOfItsWindow) {
@@ -30,8 +31,10 @@ TEST(CourseTools, RecordingIsOneJumpInTheMiddleOfItsWindow) {
 
 TEST(CourseTools, AuditFindsNeedlessCarriersAndTraps) {
     EXPECT_THAT(audit(courseWith("lift 300 0 260 0"), {}), ElementsAre());
-    EXPECT_THAT(audit(courseWith("lift 300 0 260 0\nbar 380 0 140"), {}), ElementsAre("the lift at 300 is not needed"));
-    EXPECT_THAT(audit(courseWith("bar 300 0 100\nslider 400 0 10\nceiling 600 -20 1"), {}), ElementsAre(HasSubstr("trapped")));
+    EXPECT_THAT(audit(courseWith("lift 300 0 260 0\nbar 380 0 140"), {}),
+                ElementsAre("the lift at 300 is not needed"));
+    EXPECT_THAT(audit(courseWith("bar 300 0 100\nslider 400 0 10\nceiling 600 -20 1"), {}),
+                ElementsAre(HasSubstr("trapped")));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
         forEachObject(stage, [&]<class Record>(const Record& record) {
             const engine::Rect box = ObjectsHandler::getObjectRect(record);
             if (std::same_as<Record, SwitcherData> || box.maxX() <= from || box.minX() >= to) return;
-            EXPECT_TRUE((std::same_as<Record, GroundData>) && box.minX() <= from && box.maxX() >= to)
+            EXPECT_TRUE((std::same_as<Record, GroundData>)&&box.minX() <= from && box.maxX() >= to)
                 << "the object at " << box.minX() << " disturbs " << from << " to " << to;
             ++grounds;
         });
@@ -50,7 +50,8 @@ protected:
     const Touches touches = course.touches().value();
 };
 
-INSTANTIATE_TEST_SUITE_P(Stage, EveryCourse, testing::Range(1, Course::Count + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Stage, EveryCourse, testing::Range(1, Course::Count + 1),
+                         testing::PrintToStringParamName());
 
 TEST_P(EveryCourse, StageFileIsUpToDate) {
     const JSONUtils json;
@@ -66,7 +67,8 @@ TEST_P(EveryCourse, RecordingWinsAtEveryWidth) {
     StageReplay replay(stage);
     for (Touch& touch : delayed) {
         playUntil(replay, touches, [&] { return replay.nextTick() >= touch.tick; });
-        for (const auto& [x, switcher] : stage.switchers) touch.tick += !switcher.isStart && x < replay.hero().positionX;
+        for (const auto& [x, switcher] : stage.switchers)
+            touch.tick += !switcher.isStart && x < replay.hero().positionX;
     }
 
     for (int width : {426, 480, 568, 694, 747}) {
@@ -78,7 +80,8 @@ TEST_P(EveryCourse, RecordingWinsAtEveryWidth) {
 TEST_P(EveryCourse, EveryJumpMayBeEarlyOrLate) {
     const auto jumps = measureJumps(stage, touches, course.leeway());
     EXPECT_FALSE(jumps.empty());
-    for (const Jump& jump : jumps) EXPECT_EQ(std::min(jump.early, jump.late), course.leeway()) << "at x " << jump.x;
+    for (const Jump& jump : jumps)
+        EXPECT_EQ(std::min(jump.early, jump.late), course.leeway()) << "at x " << jump.x;
 }
 
 TEST_P(EveryCourse, NeitherIdlingNorASteadyRhythmWins) {
@@ -153,7 +156,9 @@ TEST(Courses, TogetherUseEverythingTheGameHas) {
     for (int number = 1; number <= Course::Count; ++number) {
         ObjectsData stage = Course(QUILLMOOR_ROOT, number).stage().value();
         forEachObject(stage, [&]<class Record>(const Record& record) {
-            const auto note = [&](auto variant) { variants.emplace(Record::Type, static_cast<int>(variant)); };
+            const auto note = [&](auto variant) {
+                variants.emplace(Record::Type, static_cast<int>(variant));
+            };
             types.insert(Record::Type);
             if constexpr (std::same_as<Record, GhostData>) note(record.kind);
             if constexpr (std::same_as<Record, BombData>) note(record.isJumping);

@@ -44,7 +44,8 @@ void BossObjectsLayer::setObject(const AttackData& attack) {
 
 void BossObjectsLayer::showAttack(const AttackData& attack) {
     if (auto* sprite = attackNodes.find(attack))
-        sprite->run(sequence(call([this, at = attack.position] { showFogEffect(at); }), wait(0.25f), appear()));
+        sprite->run(
+            sequence(call([this, at = attack.position] { showFogEffect(at); }), wait(0.25f), appear()));
     ringFireSound();
 }
 
@@ -53,7 +54,8 @@ void BossObjectsLayer::moveAttack(const AttackData& attack) {
 }
 
 void BossObjectsLayer::killAttack(const AttackData& attack) {
-    if (auto* sprite = attackNodes.find(attack)) sprite->dead([this, at = attack.position] { showFogEffect(at); });
+    if (auto* sprite = attackNodes.find(attack))
+        sprite->dead([this, at = attack.position] { showFogEffect(at); });
 }
 
 // --- The arena
@@ -97,6 +99,8 @@ void BossObjectsLayer::ringFireSound() { CommonFunction::myEffectPlayWithFile("S
 
 void BossObjectsLayer::ringAttackFireSound() { CommonFunction::myEffectPlayWithFile("SE_AttackFire.wav"); }
 
-void BossObjectsLayer::ringAttackCircleSound() { CommonFunction::myEffectPlayWithFile("SE_AttackCircle.wav"); }
+void BossObjectsLayer::ringAttackCircleSound() {
+    CommonFunction::myEffectPlayWithFile("SE_AttackCircle.wav");
+}
 
 void BossObjectsLayer::ringJumpSound() { CommonFunction::myEffectPlayWithFile("SE_BossJump.wav"); }

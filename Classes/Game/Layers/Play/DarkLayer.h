@@ -5,7 +5,9 @@
 // The curtain of an ending: darkness that closes in on a spot. Only its owner's updates move it.
 class DarkLayer : public engine::Layer {
 public:
-    static DarkLayer* create(engine::Rect box, engine::Point spot) { return engine::make<DarkLayer>(box, spot); }
+    static DarkLayer* create(engine::Rect box, engine::Point spot) {
+        return engine::make<DarkLayer>(box, spot);
+    }
     bool init(engine::Rect box, engine::Point spot);
 
     // Starts a move from the present radius. One of no time or no distance ends at the next update.

@@ -13,7 +13,8 @@ protected:
     ~InputLayerDelegate() = default;
 };
 
-// Passes on the touches that no button or overlay has taken: every beginning, and then what the latest finger does.
+// Passes on the touches that no button or overlay has taken: every beginning, and then what the latest finger
+// does.
 class InputLayer : public engine::Layer {
 public:
     static InputLayer* create() { return engine::make<InputLayer>(); }

@@ -55,9 +55,13 @@ void ObjectsLayer::setObject(const RockData& rock) {
     rocks.add(rock, RockNode::create(rock.size.width, rock.currentHeight));
 }
 
-void ObjectsLayer::setObject(const ConveyorData& conveyor) { conveyors.add(conveyor, ConveyorNode::create()); }
+void ObjectsLayer::setObject(const ConveyorData& conveyor) {
+    conveyors.add(conveyor, ConveyorNode::create());
+}
 
-void ObjectsLayer::setObject(const SliderData& slider) { sliders.add(slider, SliderNode::create(slider.length)); }
+void ObjectsLayer::setObject(const SliderData& slider) {
+    sliders.add(slider, SliderNode::create(slider.length));
+}
 
 void ObjectsLayer::setObject(const LiftData& lift) { lifts.add(lift, LiftNode::create()); }
 
@@ -97,7 +101,8 @@ void ObjectsLayer::hideAtlantis(const AtlantisData& atlantis) {
 // --- Enemies
 
 void ObjectsLayer::setObject(const TriangleData& row) {
-    triangles.add(row, TriangleNode::create(row, bossSkin), row.position - TriangleData::TriangleSize.centre());
+    triangles.add(row, TriangleNode::create(row, bossSkin),
+                  row.position - TriangleData::TriangleSize.centre());
 }
 
 void ObjectsLayer::setObject(const SpikeData& spike) {

@@ -22,5 +22,6 @@ void Effects::showFly(Node& layer, Point feet, bool isRising) {
 void Effects::markCollision(Node& layer, Rect box) {
     constexpr int MarkTag = 100;
     constexpr Color Red{204, 0, 0};
-    if (!layer.child(MarkTag)) layer.addTagged(ColorLayer::create(Red, 127, box), MarkTag)->run(vanish(1, 0.25f));
+    if (!layer.child(MarkTag))
+        layer.addTagged(ColorLayer::create(Red, 127, box), MarkTag)->run(vanish(1, 0.25f));
 }

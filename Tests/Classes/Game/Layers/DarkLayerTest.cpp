@@ -28,8 +28,11 @@ TEST_F(Curtain, ClosesInOnItsSpotAndSaysSoOnce) {
 }
 
 TEST_F(Curtain, MoveOfNoTimeOrDistanceEndsAtOnceAndANegativeOneNeverStarts) {
-    for (auto [seconds, radius, ends] :
-         {std::tuple{0.f, 50.f, true}, {1.f, 240.f, true}, {0.f, 240.f, true}, {-1.f, 50.f, false}, {1.f, -1.f, false}}) {
+    for (auto [seconds, radius, ends] : {std::tuple{0.f, 50.f, true},
+                                         {1.f, 240.f, true},
+                                         {0.f, 240.f, true},
+                                         {-1.f, 50.f, false},
+                                         {1.f, -1.f, false}}) {
         auto* curtain = DarkLayer::create({{}, windowSize()}, {});
         curtain->scaleTo(seconds, radius);
         EXPECT_EQ(curtain->updateScale(StepSeconds), ends);

@@ -11,7 +11,9 @@ class HeroSprite : public ViewTest, public PlayerDelegate {
 protected:
     HeroSprite() : hero(showAlone(PlayerSprite::create())) { hero->setDelegate(this); }
 
-    void reportSwitchingMovieAnimationDone(SwitchingMovieStatus step) override { reports.push_back(int(step)); }
+    void reportSwitchingMovieAnimationDone(SwitchingMovieStatus step) override {
+        reports.push_back(int(step));
+    }
     void reportEndingMovieAnimationDone(EndingMovieStatus step) override { reports.push_back(int(step)); }
 
     PlayerSprite* hero;
@@ -27,15 +29,16 @@ TEST_F(HeroSprite, EachAnimationReplacesTheWalkWithItsOwnPictureAndSound) {
         const char* frame;
         std::vector<std::string> heard;
     };
-    for (const auto& [animation, frame, heard] : {Case{Walk, "main_char_walk_4.png", {"SE_Walk.mp3", "SE_Walk.mp3"}},
-                                                  {Jump, "main_char_jump_2.png", {"SE_Jump.wav"}},
-                                                  {Drop, "main_char_jump_2.png", {}},
-                                                  {Fly, "main_char_fly_1.png", {"SE_Fly.wav"}},
-                                                  {Fall, "main_char_fly_2.png", {}},
-                                                  {Enter, "main_char_enter_1.png", {}},
-                                                  {Die, "main_char_die_1.png", {"SE_Die.wav"}},
-                                                  {Goal, "main_char_goal_1.png", {"SE_Peace.mp3"}},
-                                                  {Stay, "main_char_stay_2.png", {}}}) {
+    for (const auto& [animation, frame, heard] :
+         {Case{Walk, "main_char_walk_4.png", {"SE_Walk.mp3", "SE_Walk.mp3"}},
+          {Jump, "main_char_jump_2.png", {"SE_Jump.wav"}},
+          {Drop, "main_char_jump_2.png", {}},
+          {Fly, "main_char_fly_1.png", {"SE_Fly.wav"}},
+          {Fall, "main_char_fly_2.png", {}},
+          {Enter, "main_char_enter_1.png", {}},
+          {Die, "main_char_die_1.png", {"SE_Die.wav"}},
+          {Goal, "main_char_goal_1.png", {"SE_Peace.mp3"}},
+          {Stay, "main_char_stay_2.png", {}}}) {
         hero->walk();
         runFor(0.15f);
         sounds.clear();

@@ -19,12 +19,14 @@ TEST_F(Terrain, IsCutIntoTilesNoLargerThanTheirFrames) {
         return boxes;
     };
     EXPECT_EQ(tilesOf(GroundNode::create(0, 9), 2), (Boxes{{{0, 0}, {2, 9}}}));
-    EXPECT_EQ(tilesOf(GroundNode::create(317.5f, 9), 2), (Boxes{{{0, 0}, {319.5f, 9}}, {{318.5f, 0}, {1, 9}}}));
+    EXPECT_EQ(tilesOf(GroundNode::create(317.5f, 9), 2),
+              (Boxes{{{0, 0}, {319.5f, 9}}, {{318.5f, 0}, {1, 9}}}));
     EXPECT_EQ(tilesOf(GroundNode::create(638, 9), 2),
               (Boxes{{{0, 0}, {319.5f, 9}}, {{318.5f, 0}, {319.5f, 9}}, {{637, 0}, {3, 9}}}));
     EXPECT_EQ(tilesOf(BarNode::create(639, false), 2), (Boxes{{{0, 0}, {320, 20}}, {{320, 0}, {320, 20}}}));
-    EXPECT_EQ(tilesOf(BlockNode::create(9, 9, false), 0),
-              (Boxes{{{0, 0}, {160, 160}}, {{0, 160}, {160, 20}}, {{160, 0}, {20, 160}}, {{160, 160}, {20, 20}}}));
+    EXPECT_EQ(
+        tilesOf(BlockNode::create(9, 9, false), 0),
+        (Boxes{{{0, 0}, {160, 160}}, {{0, 160}, {160, 20}}, {{160, 0}, {20, 160}}, {{160, 160}, {20, 20}}}));
     EXPECT_EQ(tilesOf(BlockNode::create(3, 0, false), 0), Boxes{});
     EXPECT_EQ(tilesOf(SliderNode::create(11), 0), (Boxes{{{0, 0}, {160, 20}}, {{160, 0}, {60, 20}}}));
 }

@@ -28,7 +28,8 @@ TEST_F(BattleViews, MiniJacofComesAndGoesInAPuff) {
     const Node* sprite = layer->children().front();
     layer->showAttack(attack);
     step();
-    EXPECT_THAT(layer->children(), ElementsAre(ShowsFrame("main_boss_1_2.png"), ShowsFrame("main_effect_fog.png")));
+    EXPECT_THAT(layer->children(),
+                ElementsAre(ShowsFrame("main_boss_1_2.png"), ShowsFrame("main_effect_fog.png")));
     EXPECT_FALSE(sprite->isVisible());
     runFor(0.25f);
     EXPECT_TRUE(sprite->isVisible());

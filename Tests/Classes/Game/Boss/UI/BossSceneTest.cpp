@@ -33,7 +33,11 @@ protected:
         return overlay ? firstLabelIn(overlay)->text() : "";
     }
     static const BossData& bossData() {
-        return runningScreen<BossScene>(SceneTags::BossTag)->getBossLayer()->getManager()->getObjects()->bossData;
+        return runningScreen<BossScene>(SceneTags::BossTag)
+            ->getBossLayer()
+            ->getManager()
+            ->getObjects()
+            ->bossData;
     }
 
     const int boss = GetParam();
@@ -54,9 +58,11 @@ TEST_P(BattleScreen, RecordedWinTakesThreeHitsAndIsBooked) {
 
     EXPECT_THAT(hitPoints, ElementsAre(3, 2, 1, 0));
     EXPECT_THAT(sounds, Contains("SE_BossDamage.wav").Times(2));
-    EXPECT_THAT(sounds, IsSupersetOf({"SE_Boss.mp3", "SE_BossDeath.wav", "SE_CloseCurtain.mp3", "SE_Peace.mp3"}));
-    EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportAchievement(%d)", boss),
-                                        format("reportScore(100, %d)", stage)));
+    EXPECT_THAT(sounds,
+                IsSupersetOf({"SE_Boss.mp3", "SE_BossDeath.wav", "SE_CloseCurtain.mp3", "SE_Peace.mp3"}));
+    EXPECT_THAT(java.calls,
+                ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportAchievement(%d)", boss),
+                            format("reportScore(100, %d)", stage)));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
     EXPECT_EQ(PrivateUserDefault::getUnlockedStage(_GameMode::ModeNormal), stage + 1);
     keepPicture(format("boss-%d-won", boss));
@@ -72,7 +78,8 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
     keepPicture(format("boss-%d-lost", boss));
 
     EXPECT_TRUE(playLayer()->child(PlayLayer::Damage));
-    EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
+    EXPECT_THAT(java.calls,
+                ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
     EXPECT_EQ(PrivateUserDefault::getUnlockedStage(_GameMode::ModeNormal), 1);
     EXPECT_EQ(ResultManager::getInstance()->getStageFinishCount(stage), 0);

@@ -36,6 +36,10 @@ void failOnError(const Log::Line& line) {
 // Where there is a DISPLAY, SDL looks for the desktop's message bus, whose library leaks a little.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 
+// The sanitizer guesses the size of the graphics driver's thread-local storage from its address. Now and then
+// it guesses wrong, and the leak check at exit crashes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshInstall);

@@ -87,10 +87,7 @@ std::optional<Path> Files::require(const std::string& name) {
 
 std::optional<std::string> Files::readResource(const std::string& name) {
     const auto file = require(name);
-    if (!file) return std::nullopt;
-    auto bytes = read(*file);
-    if (!bytes) LOG_ERROR("cannot read %s", file->c_str());
-    return bytes;
+    return file ? readRequired(*file) : std::nullopt;
 }
 
 std::optional<std::string> Files::read(const Path& path) {
@@ -103,6 +100,12 @@ std::optional<std::string> Files::read(const Path& path) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) bytes.append(buffer, count);
     }
+    return bytes;
+}
+
+std::optional<std::string> Files::readRequired(const Path& file) {
+    auto bytes = read(file);
+    if (!bytes) LOG_ERROR("cannot read %s: %s", file.c_str(), std::strerror(errno));
     return bytes;
 }
 

@@ -27,6 +27,8 @@ public:
     static std::optional<std::string> readResource(const std::string& name);
 
     static std::optional<std::string> read(const Path& file);
+    // The same, but a failure is an error in the log.
+    static std::optional<std::string> readRequired(const Path& file);
     // Replaces the file durably and in one step. A failure is logged and leaves the old file whole.
     static bool write(const Path& file, std::string_view bytes);
 };

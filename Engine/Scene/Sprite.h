@@ -26,7 +26,6 @@ public:
     void crop(Size part);
 
     bool isFlippedX() const { return flippedX; }
-    bool isFlippedY() const { return flippedY; }
     void setFlippedX(bool flipped) { flippedX = flipped; }
     void setFlippedY(bool flipped) { flippedY = flipped; }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Tests/Host/Process.h"
+#include "Tests/Host/ReleaseBuild.h"
+#include "Tests/Support/Process.h"
 
 using namespace testing;
 

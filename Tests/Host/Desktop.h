@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tests/Host/Process.h"
+#include "Tests/Support/Process.h"
 
 struct _XDisplay;
 

@@ -2,7 +2,8 @@
 
 #include <csignal>
 
-#include "Tests/Host/Process.h"
+#include "Tests/Host/ReleaseBuild.h"
+#include "Tests/Support/Process.h"
 
 using namespace testing;
 

@@ -3,8 +3,6 @@
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Layers/Stage/GameLayer.h"
 #include "Classes/Game/Sprites/Widgets.h"
-#include "Engine/Core/Files.h"
-#include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Tools/Replay/Replay.h"
 
@@ -16,12 +14,6 @@ bool isNextUpdateATick(const PlayLayer& layer) {
 }
 
 }  // namespace
-
-Touches PlayTest::recordedTouches(const std::string& fileName) {
-    const auto text = engine::Files::read(QUILLMOOR_ROOT "/Assets/Courses/" + fileName);
-    EXPECT_TRUE(text) << "cannot read " << fileName;
-    return parseTouches(text.value_or(""), fileName).value_or(Touches());
-}
 
 bool PlayTest::play(const Touches& touches, const StepObserver& afterStep) {
     if (!startPlay()) return false;
@@ -45,7 +37,7 @@ bool PlayTest::play(const Touches& touches, const StepObserver& afterStep) {
 bool PlayTest::playRecordedBattle(int boss, const StepObserver& afterStep) {
     constexpr int RecordedSeed = 1;
     engine::Random::seed(RecordedSeed);
-    return play(recordedTouches(engine::format("boss-%d.touches", boss)), afterStep);
+    return play(recordedBattle(boss), afterStep);
 }
 
 bool PlayTest::startPlay() {

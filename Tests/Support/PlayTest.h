@@ -3,16 +3,13 @@
 #include "Classes/Game/Layers/Play/PlayLayer.h"
 #include "Classes/Game/Scenes/PlayScene.h"
 #include "Tests/Support/GameTest.h"
-#include "Tools/Replay/Touches.h"
+#include "Tests/Support/Recordings.h"
 
 // Plays the stage or the battle that is on screen as a player would: by touches on the control button.
 class PlayTest : public GameTest {
 protected:
     // Gets the number of ticks played so far.
     using StepObserver = std::function<void(int ticks)>;
-
-    // The touches in that file of Assets/Courses.
-    static Touches recordedTouches(const std::string& fileName);
 
     // Touches the help away, and plays until the result is booked or the hero is through the boss's door.
     // Ticks are counted as in a replay. False when there is nothing to play, or play does not end.

@@ -9,8 +9,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Render/DrawList.h"
 #include "Tests/Support/FrontEndTest.h"
-#include "Tools/Replay/InstallStage.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/InstallStage.h"
+#include "Tools/Fixtures/StageBuilder.h"
 
 using namespace engine;
 
@@ -53,7 +53,7 @@ protected:
     bool isRareChoice(Rect box) { return box.minY() > 260 && below(12) != 0; }
 
     void actAtRandom() {
-        const engine::Touch touch{below(3), somewhere()};
+        const Touch touch{below(3), somewhere()};
         switch (below(20)) {
             case 0: return visitBackground(touch);
             case 1: return swipe(touch.location, touch.location + Point{float(below(600) - 300), 0});
@@ -67,7 +67,7 @@ protected:
         }
     }
 
-    void visitBackground(const engine::Touch& lifted) {
+    void visitBackground(const Touch& lifted) {
         app.onEnteredBackground();
         release(lifted.location, lifted.id);
         mainLoop().advance(60);

@@ -25,10 +25,11 @@ def main():
     sounds += effects.read_recipes(ROOT / "Assets/Effects/recipes.txt")
 
     OUTPUT.mkdir(parents=True, exist_ok=True)
-    for old in OUTPUT.iterdir():
-        old.unlink()
     with ThreadPoolExecutor(max_workers=4) as pool:
         results = list(pool.map(make, sounds))
+    # Only now, so that a mistake in one score does not leave the game without sounds.
+    for stale in set(OUTPUT.iterdir()) - {OUTPUT / sound.name for sound in sounds}:
+        stale.unlink()
 
     print(checks.HEADING, *results, sep="\n")
     faults = [f"{result.sound.name}: {fault}" for result in results for fault in result.faults()]

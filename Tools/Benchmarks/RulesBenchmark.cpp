@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Classes/Game/Manager/DataManager.h"
+#include "Tools/Fixtures/StageBuilder.h"
 #include "Tools/Replay/Replay.h"
-#include "Tools/Replay/StageBuilder.h"
 
 namespace {
 

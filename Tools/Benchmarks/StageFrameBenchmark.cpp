@@ -10,8 +10,8 @@
 #include "Classes/Game/Scenes/GameScene.h"
 #include "Classes/Game/Scenes/Screens.h"
 #include "Engine/Render/DrawList.h"
-#include "Tools/Replay/InstallStage.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/InstallStage.h"
+#include "Tools/Fixtures/StageBuilder.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Format.h"
 #include "Tools/Courses/Search.h"
-#include "Tools/Courses/Timing.h"
 
 using engine::format;
 
@@ -66,7 +65,7 @@ private:
         canPass(stage, x, [&](const StageReplay& run) {
             if (!trap && run.hero().direction < 0 && run.hero().isWalking) {
                 StageReplay idle(run);
-                playUntil(idle, {}, [&] { return idle.nextTick() > run.nextTick() + Patience; });
+                idle.playUntil({}, [&] { return idle.nextTick() > run.nextTick() + Patience; });
                 if (!idle.outcome() && idle.hero().positionX < x + RunUp) trap = idle.hero().positionX;
             }
             return !trap;
@@ -76,7 +75,7 @@ private:
 
     StageReplay approach(const ObjectsData& objects, int x) const {
         StageReplay replay(objects);
-        playUntil(replay, touches, [&] { return replay.hero().positionX >= x - RunUp; });
+        replay.playUntil(touches, [&] { return replay.hero().positionX >= x - RunUp; });
         return replay;
     }
 

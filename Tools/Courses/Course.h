@@ -8,15 +8,13 @@
 // The three files of one stage in a checkout. What cannot be read is an error in the log.
 class Course {
 public:
-    static constexpr int Count = 12;
-
     Course(std::filesystem::path root, int number) : number(number), root(std::move(root)) {}
 
     std::filesystem::path courseFile() const;
     std::filesystem::path touchesFile() const;
     std::filesystem::path stageFile() const;
 
-    // The text that the stage file should have.
+    // The text that the stage file should have. Nothing when the game would reject it.
     std::optional<std::string> compile() const;
     // The stage file, as the game reads it.
     std::optional<ObjectsData> stage() const;

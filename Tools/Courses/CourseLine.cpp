@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "Classes/Game/Model/StageFileRules.h"
+
 void CourseLine::expectEnd() {
     if (!isAtEnd()) throw unexpected("the end of the line", word(""));
 }
@@ -24,6 +26,13 @@ int CourseLine::number(const std::string& what) {
 int CourseLine::positive(const std::string& what) {
     const int value = number(what);
     if (value <= 0) throw unexpected(what + " above 0", std::to_string(value));
+    return value;
+}
+
+int CourseLine::count(const std::string& what) {
+    constexpr int Most = StageFileRules::LargestTally;
+    const int value = positive(what);
+    if (value > Most) throw unexpected(what + " up to " + std::to_string(Most), std::to_string(value));
     return value;
 }
 

@@ -23,6 +23,8 @@ public:
     std::string word(const std::string& what);
     int number(const std::string& what);
     int positive(const std::string& what);
+    // Of cells, triangles or flames: no more than a stage file may hold.
+    int count(const std::string& what);
 
     template <class Meaning>
     Meaning choice(std::initializer_list<std::pair<const char*, Meaning>> choices) {

@@ -12,18 +12,11 @@ using namespace StageMetrics;
 
 namespace {
 
-constexpr float StartLevel = 112;  // the y of the hero's feet as he walks in: a course's height 0
-// How far below the top edge his feet stand.
-constexpr float EarthLip = 4;
-constexpr float PlankLip = 2;
-
-// Columns of fire all set off upward when they come on. This is the foot's y then that has the
-// column at `y`, going the given way, when the hero gets to it.
+// Every column of fire sets off upward when it comes on. Gives the y that its foot must start from
+// to be at `y`, going the given way, when the hero gets there.
 float startOfFire(float y, int length, bool isRising) {
-    constexpr float Speed = 105;
-    constexpr float HighestTip = 290;
-    constexpr float Travel = (StreamingReach - HeroScreenX) / WalkSpeed * Speed;
-    const float range = HighestTip - FireData::FlameSize.height * length - FloorY;
+    constexpr float Travel = (StreamingReach - HeroScreenX) / WalkSpeed * FireData::Speed;
+    const float range = FireData::HighestTip - FireData::FlameSize.height * length - FloorY;
     const float height = y - FloorY;
     if (height >= 0 && height < range) {
         const float lap = 2 * range;
@@ -49,7 +42,8 @@ public:
     }
 
     ObjectsData finish() {
-        if (!stage.switchers.contains(0)) throw BadLine("the course has no start");
+        const SwitcherData* first = findRecord(stage.switchers, 0);
+        if (!first || !first->isStart) throw BadLine("the course has no start");
         if (!DataHandler::isGoalActive(stage.goal)) throw BadLine("the course has no goal or door");
         return std::move(stage);
     }
@@ -86,27 +80,25 @@ private:
     void scaffold() {
         const Point surface = point();
         const Size size{length("a width"), length("a height")};
-        add(ScaffoldData{.position = surface + Point{0, EarthLip - size.height}, .size = size});
+        add(ScaffoldData{.position = surface + Point{0, ThickMargin - size.height}, .size = size});
     }
 
     void bar() { add(BarData{.position = plank(point()), .size = {length("a width"), CellSize}}); }
     void conveyor() { add(ConveyorData{.position = plank(point())}); }
-    void slider() {
-        add(SliderData{.position = plank(point()), .length = line.positive("a count of cells")});
-    }
+    void slider() { add(SliderData{.position = plank(point()), .length = line.count("a count of cells")}); }
 
     void block() {
         const Point surface = point();
-        const int columns = line.positive("a count of columns");
-        const int rows = line.positive("a count of rows");
+        const int columns = line.count("a count of columns");
+        const int rows = line.count("a count of rows");
         add(BlockData{.position = plank(surface, rows), .columns = columns, .rows = rows});
     }
 
     void ceiling() {
         const Point corner = point();
         if (corner.y >= TopY) throw BadLine("this is above the screen");
-        const int rows = static_cast<int>((TopY + PlankLip - corner.y) / CellSize) + 1;
-        add(BlockData{.position = corner, .columns = line.positive("a count of columns"), .rows = rows});
+        const int rows = static_cast<int>((TopY + ThinMargin - corner.y) / CellSize) + 1;
+        add(BlockData{.position = corner, .columns = line.count("a count of columns"), .rows = rows});
     }
 
     void lift() {
@@ -122,7 +114,7 @@ private:
 
     void triangles() {
         const Point corner = point();
-        const int count = line.positive("a count");
+        const int count = line.count("a count");
         const bool isHanging = line.option("hanging");
         const Point half = TriangleData::TriangleSize.centre();
         add(TriangleData{corner + Point{half.x, isHanging ? -half.y : half.y}, !isHanging, count});
@@ -154,7 +146,7 @@ private:
     }
 
     void fire() {
-        FireData column{.position = point(), .length = line.positive("a count of flames")};
+        FireData column{.position = point(), .length = line.count("a count of flames")};
         column.isMoving = !line.isAtEnd();
         if (column.isMoving) {
             const bool isRising = line.choice<bool>({{"rising", true}, {"falling", false}});
@@ -194,21 +186,22 @@ private:
     float length(const char* what) { return static_cast<float>(line.positive(what)); }
 
     Point point() {
-        const Point place{origin + line.number("an x"), StartLevel + line.number("a height")};
+        const Point place{origin + line.number("an x"), HeroStartY + line.number("a height")};
         if (place.x < 0) throw BadLine("this is before the start");
         return place;
     }
 
     // The corner of a platform of cells whose surface begins at this point.
     static Point plank(Point surface, int rows = 1) {
-        return {surface.x, surface.y + PlankLip - CellSize * rows};
+        return {surface.x, surface.y + ThinMargin - CellSize * rows};
     }
 
     template <class Record>
     Record floorPiece() {
         const Point surface = point();
         if (surface.y <= FloorY) throw BadLine("this is below the floor line");
-        return {.position = {surface.x, FloorY}, .size = {length("a width"), surface.y + EarthLip - FloorY}};
+        return {.position = {surface.x, FloorY},
+                .size = {length("a width"), surface.y + ThickMargin - FloorY}};
     }
 
     template <class Record>
@@ -221,7 +214,7 @@ private:
     int keyOfGroundUnder(Point foot) const {
         for (const auto& [key, piece] : stage.grounds) {
             const bool isAbove = foot.x >= piece.position.x && foot.x <= piece.position.x + piece.size.width;
-            if (isAbove && foot.y == FloorY + piece.size.height - EarthLip) return key;
+            if (isAbove && foot.y == FloorY + piece.size.height - ThickMargin) return key;
         }
         throw BadLine("there is no ground here to stand on");
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Classes/App/Services/GameMode.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Tools/Courses/Audit.h"
@@ -19,7 +20,7 @@ constexpr char Usage[] =
     "usage: courses COMMAND [STAGE]...      all twelve when no stage is named\n"
     "  compile   makes the stage file from the course\n"
     "  record    compiles, then finds a winning recording\n"
-    "  audit     looks for objects that can be done without, and for traps\n";
+    "  audit     compiles, then looks for objects that can be done without, and for traps\n";
 
 constexpr int WidestLeeway = 24;  // ticks; more than that is not worth measuring
 
@@ -30,7 +31,7 @@ bool compile(const Course& course) {
 
 std::string recordingText(const Touches& touches, const std::vector<Jump>& jumps) {
     std::vector<std::string> lines;
-    for (const Touch& touch : touches)
+    for (const RecordedTouch& touch : touches)
         lines.push_back(format("%d %s", touch.tick, touch.isDown ? "down" : "up"));
     for (const Jump& jump : jumps)
         lines[jump.index] += format("  # x %.0f, -%d +%d", jump.x, jump.early, jump.late);
@@ -62,9 +63,16 @@ bool record(const Course& course) {
 }
 
 bool reportAudit(const Course& course) {
-    const auto stage = course.stage();
+    const auto stage = compile(course) ? course.stage() : std::nullopt;
     const auto touches = course.touches();
     if (!stage || !touches) return false;
+    StageReplay replay(*stage);
+    replay.play(*touches);
+    if (!replay.hasWon()) {
+        LOG_ERROR("stage %d: the recording ends at x %.0f; record it again first", course.number,
+                  replay.hero().positionX);
+        return false;
+    }
     const auto findings = audit(*stage, *touches);
     for (const std::string& finding : findings) LOG_ERROR("stage %d: %s", course.number, finding.c_str());
     return findings.empty();
@@ -73,11 +81,13 @@ bool reportAudit(const Course& course) {
 // Empty when an argument is not the number of a stage.
 std::vector<int> stagesNamed(char** first, char** last) {
     std::vector<int> stages;
-    for (int number = 1; first == last && number <= Course::Count; ++number) stages.push_back(number);
+    if (first == last) {
+        for (int number = 1; number <= StageCount; ++number) stages.push_back(number);
+    }
     for (; first != last; ++first) {
         char* end = nullptr;
         const long number = std::strtol(*first, &end, 10);
-        if (*end || number < 1 || number > Course::Count) return {};
+        if (*end || number < 1 || number > StageCount) return {};
         stages.push_back(static_cast<int>(number));
     }
     return stages;

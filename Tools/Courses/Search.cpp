@@ -12,7 +12,7 @@ namespace {
 
 // The touches of a run, latest first, shared with the runs that it has parted from.
 struct Trail {
-    Touch touch;
+    RecordedTouch touch;
     std::shared_ptr<const Trail> before;
 };
 
@@ -57,7 +57,9 @@ private:
         return run.replay->nextTick() >= run.freeAt && !isUseless;
     }
 
-    static void record(Run& run, Touch touch) { run.trail = std::make_shared<Trail>(touch, run.trail); }
+    static void record(Run& run, RecordedTouch touch) {
+        run.trail = std::make_shared<Trail>(touch, run.trail);
+    }
 
     Run touched(Run run) const {
         const int tick = run.replay->nextTick();
@@ -112,7 +114,7 @@ private:
     }
 
     void judge(const Run& run) {
-        const bool isWin = hasWon(*run.replay);
+        const bool isWin = run.replay->hasWon();
         const float reach = run.hero().positionX;
         if (best.hasWon ? !isWin || run.strain >= bestStrain : !isWin && reach <= best.reach) return;
         best = {isWin, {}, reach};
@@ -175,8 +177,4 @@ private:
 
 Attempt search(const StageReplay& start, const Player& player, const RunFilter& filter) {
     return Search(player, filter).from(start);
-}
-
-bool hasWon(const Replay& replay) {
-    return replay.outcome() == Replay::Outcome::Cleared || replay.outcome() == Replay::Outcome::Door;
 }

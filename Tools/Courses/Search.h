@@ -26,5 +26,3 @@ using RunFilter = std::function<bool(const StageReplay& run)>;
 // few touches and much room around the hero. Of runs that have come to much the same state it
 // follows only the calmest.
 Attempt search(const StageReplay& start, const Player& player, const RunFilter& filter = {});
-
-bool hasWon(const Replay& replay);

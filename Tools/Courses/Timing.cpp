@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Tools/Courses/Search.h"
-
 namespace {
 
 void moveJump(Touches& touches, std::size_t index, int ticks) {
@@ -13,9 +11,9 @@ void moveJump(Touches& touches, std::size_t index, int ticks) {
 
 bool winsWithJumpMoved(StageReplay replay, Touches touches, std::size_t index, int ticks) {
     moveJump(touches, index, ticks);
-    if (!std::ranges::is_sorted(touches, {}, &Touch::tick)) return false;
+    if (!std::ranges::is_sorted(touches, {}, &RecordedTouch::tick)) return false;
     replay.play(touches);
-    return hasWon(replay);
+    return replay.hasWon();
 }
 
 // Hands `visit` each jump in turn. It may move that jump within its leeway.
@@ -23,9 +21,9 @@ void forEachJump(const ObjectsData& stage, const Touches& touches, int limit, au
     StageReplay before(stage);
     for (std::size_t index = 0; index + 1 < touches.size(); index += 2) {
         const int tick = touches[index].tick;
-        playUntil(before, touches, [&] { return before.nextTick() >= tick - limit; });
+        before.playUntil(touches, [&] { return before.nextTick() >= tick - limit; });
         StageReplay atPress(before);
-        playUntil(atPress, touches, [&] { return atPress.nextTick() >= tick; });
+        atPress.playUntil(touches, [&] { return atPress.nextTick() >= tick; });
         if (atPress.hero().actionType != ActionType::SingleJump) continue;
 
         Jump jump{index, atPress.hero().positionX};
@@ -37,14 +35,6 @@ void forEachJump(const ObjectsData& stage, const Touches& touches, int limit, au
 
 }  // namespace
 
-void playUntil(Replay& replay, const Touches& touches, const std::function<bool()>& isFarEnough) {
-    auto next = std::ranges::lower_bound(touches, replay.nextTick(), {}, &Touch::tick);
-    while (!replay.outcome() && !isFarEnough()) {
-        for (; next != touches.end() && next->tick == replay.nextTick(); ++next) replay.touch(next->isDown);
-        replay.playTick();
-    }
-}
-
 std::vector<Jump> measureJumps(const ObjectsData& stage, const Touches& touches, int limit) {
     std::vector<Jump> jumps;
     forEachJump(stage, touches, limit, [&](const Jump& jump) { jumps.push_back(jump); });
@@ -54,10 +44,10 @@ std::vector<Jump> measureJumps(const ObjectsData& stage, const Touches& touches,
 void dropNeedlessJumps(const ObjectsData& stage, Touches& touches) {
     for (auto press = touches.begin(); press != touches.end();) {
         StageReplay replay(stage);
-        playUntil(replay, touches, [&] { return replay.nextTick() >= press->tick; });
+        replay.playUntil(touches, [&] { return replay.nextTick() >= press->tick; });
         const bool isJump = replay.hero().actionType == ActionType::SingleJump;
         if (isJump) replay.play(Touches(press + 2, touches.end()));
-        press = hasWon(replay) ? touches.erase(press, press + 2) : press + 2;
+        press = replay.hasWon() ? touches.erase(press, press + 2) : press + 2;
     }
 }
 

@@ -11,9 +11,6 @@ struct Jump {
     int late = 0;
 };
 
-// Plays a recording on until `isFarEnough` says so before a tick, or the run ends.
-void playUntil(Replay& replay, const Touches& touches, const std::function<bool()>& isFarEnough);
-
 // The jumps of a recording, each tried up to `limit` ticks either way.
 std::vector<Jump> measureJumps(const ObjectsData& stage, const Touches& touches, int limit);
 

@@ -1,8 +1,5 @@
-// A libFuzzer target: reads a stage file, and plays it if it is accepted. Run it from the repository's root:
-// clang-format off
-// mkdir -p build/corpus && clang++ -std=c++20 -O1 -g -I. -ffp-contract=off -fsanitize=fuzzer,address,undefined -fno-sanitize=pointer-overflow -fno-sanitize-recover=all Tools/Fuzz/StageFuzzer.cpp Tools/Replay/{,Stage}Replay.cpp $(find Engine/Core Classes/App/Services Classes/Game/{Model,Logic,Manager} -name '*.cpp') -o build/fuzz && build/fuzz -max_total_time=600 -artifact_prefix=build/ build/corpus Resources/data
-// clang-format on
-// The pointer-overflow check is off because RapidJSON grows its stack by adding to a null pointer.
+// A libFuzzer target: reads a stage file, and plays it if it is accepted.
+// Tools/fuzz-stages.sh builds and runs it.
 
 #include <algorithm>
 #include <cstdint>

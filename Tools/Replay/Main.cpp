@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "Engine/Core/Device.h"
-#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Tools/Replay/BossReplay.h"
+#include "Tools/Replay/StageFile.h"
 #include "Tools/Replay/StageReplay.h"
 
 namespace {
@@ -59,18 +59,12 @@ std::optional<Options> parseOptions(int count, char** arguments) {
         if (name == "--trace") {
             options.isTraced = true;
         } else if (++i == count || !setOption(options, name, arguments[i])) {
+            LOG_ERROR("%s is unknown, or lacks a usable value", name.data());
             return std::nullopt;
         }
     }
-    const bool hasOneRun = options.stageFile.has_value() != options.bossId.has_value();
-    return hasOneRun ? std::optional(options) : std::nullopt;
-}
-
-template <class Content>
-std::optional<Content> load(const std::string& file,
-                            std::optional<Content> (*parse)(const std::string&, const std::string&)) {
-    if (const auto text = engine::Files::read(file)) return parse(*text, file);
-    LOG_ERROR("cannot read %s", file.c_str());
+    if (options.stageFile.has_value() != options.bossId.has_value()) return options;
+    LOG_ERROR("name either a stage or a boss");
     return std::nullopt;
 }
 
@@ -78,7 +72,7 @@ std::unique_ptr<Replay> makeReplay(const Options& options) {
     engine::device.windowSize.width = options.width;
     engine::Random::seed(options.seed);
     if (options.bossId) return std::make_unique<BossReplay>(*options.bossId);
-    auto stage = load(*options.stageFile, DataManager::parseStage);
+    auto stage = readStageFile(*options.stageFile);
     return stage ? std::make_unique<StageReplay>(std::move(*stage)) : nullptr;
 }
 
@@ -94,7 +88,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stderr);
         return 2;
     }
-    const auto touches = options->touchesFile ? load(*options->touchesFile, parseTouches) : Touches();
+    const auto touches = options->touchesFile ? readTouches(*options->touchesFile) : Touches();
     const auto replay = makeReplay(*options);
     if (!touches || !replay) return 1;
 

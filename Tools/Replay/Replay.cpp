@@ -14,13 +14,19 @@ const char* Replay::nameOf(Outcome outcome) {
 }
 
 Replay::Outcome Replay::play(const Touches& touches, const TickObserver& afterTick) {
+    playUntil(
+        touches, [] { return false; }, afterTick);
+    return *ending;
+}
+
+void Replay::playUntil(const Touches& touches, const std::function<bool()>& isFarEnough,
+                       const TickObserver& afterTick) {
     skipMovie();
-    auto next = std::ranges::lower_bound(touches, tick, {}, &Touch::tick);
-    while (!ending) {
+    auto next = std::ranges::lower_bound(touches, tick, {}, &RecordedTouch::tick);
+    while (!ending && !isFarEnough()) {
         for (; next != touches.end() && next->tick == tick; ++next) touch(next->isDown);
         playTick(afterTick);
     }
-    return *ending;
 }
 
 void Replay::playTick(const TickObserver& afterTick) {

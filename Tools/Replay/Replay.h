@@ -22,6 +22,9 @@ public:
 
     // Plays on to the end. Touches for ticks that have passed are ignored.
     Outcome play(const Touches& touches, const TickObserver& afterTick = {});
+    // The same, but stops before the first tick at which `isFarEnough` says so.
+    void playUntil(const Touches& touches, const std::function<bool()>& isFarEnough,
+                   const TickObserver& afterTick = {});
 
     // Or step by step: a touch if any, then the tick and whatever movie follows it.
     virtual void touch(bool isDown) = 0;
@@ -30,6 +33,7 @@ public:
     int nextTick() const { return tick; }
     // Nothing while the run goes on.
     std::optional<Outcome> outcome() const { return ending; }
+    bool hasWon() const { return ending && ending != Outcome::Killed && ending != Outcome::Timeout; }
     virtual const PlayerData& hero() const = 0;
 
 protected:

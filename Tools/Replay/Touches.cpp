@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <sstream>
 
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 
 namespace {
 
-std::optional<Touch> parseTouch(const std::string& line) {
+std::optional<RecordedTouch> parseTouch(const std::string& line) {
     std::istringstream words(line);
     int tick = 0;
     std::string action, surplus;
     if (!(words >> tick >> action) || words >> surplus) return std::nullopt;
     if (tick < 0 || (action != "down" && action != "up")) return std::nullopt;
-    return Touch{tick, action == "down"};
+    return RecordedTouch{tick, action == "down"};
 }
 
 }  // namespace
@@ -32,6 +33,11 @@ std::optional<Touches> parseTouches(const std::string& text, const std::string& 
         }
         touches.push_back(*touch);
     }
-    std::ranges::stable_sort(touches, {}, &Touch::tick);
+    std::ranges::stable_sort(touches, {}, &RecordedTouch::tick);
     return touches;
+}
+
+std::optional<Touches> readTouches(const std::filesystem::path& file) {
+    const auto text = engine::Files::readRequired(file);
+    return text ? parseTouches(*text, file) : std::nullopt;
 }

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 // A press or a release of the control button, just before a tick.
-struct Touch {
+struct RecordedTouch {
     int tick = 0;
     bool isDown = false;
 
-    bool operator==(const Touch&) const = default;
+    bool operator==(const RecordedTouch&) const = default;
 };
 
 // In the order of their ticks; those of one tick in the order given.
-using Touches = std::vector<Touch>;
+using Touches = std::vector<RecordedTouch>;
 
 // Reads lines of "<tick> down" and "<tick> up", where # starts a comment. Any other line gives
 // nothing, and an error that names it.
 std::optional<Touches> parseTouches(const std::string& text, const std::string& fileName);
+std::optional<Touches> readTouches(const std::filesystem::path& file);

@@ -1,14 +1,5 @@
 #include "Classes/App/Services/TrigonManager.h"
 
-#include <cmath>
-
-#include "Engine/Core/Numbers.h"
-
-TrigonManager* TrigonManager::getInstance() {
-    static TrigonManager instance;
-    return &instance;
-}
-
 bool TrigonManager::initTrigon() {
     constexpr double RadiansPerDegree = 0.017453292519943295;
     for (int degree = 0; degree < FullTurn; ++degree) {
@@ -17,11 +8,4 @@ bool TrigonManager::initTrigon() {
         cosTable[degree] = std::cos(radians);
     }
     return true;
-}
-
-float TrigonManager::getValue(const Table& table, float degrees) {
-    constexpr float FitsAnInt = 1e9f;  // fmod is exact but slow, so only larger angles pay for it
-    if (std::abs(degrees) > FitsAnInt) degrees = std::fmod(degrees, float{FullTurn});
-    const int degree = engine::toInt(degrees) % FullTurn;
-    return table[degree < 0 ? degree + FullTurn : degree];
 }

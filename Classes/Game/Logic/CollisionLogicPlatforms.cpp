@@ -11,12 +11,9 @@
 using engine::Point;
 using engine::Rect;
 using engine::toInt;
+using namespace StageMetrics;
 
 namespace {
-
-// How far below a platform's top the hero's feet rest.
-constexpr float ThinMargin = 2;
-constexpr float ThickMargin = 4;
 
 // Where a platform's side struck the hero, if it did.
 using Strike = std::optional<Point>;
@@ -162,7 +159,7 @@ bool suffer(Strike strike, const Rect& box, PlayerData& hero, const PlayerData& 
 }
 
 bool checkFloorPiece(auto& piece, float height, PlayerData& hero, const PlayerData& previous, Point& damage) {
-    const Rect box{{piece.position.x, StageMetrics::FloorY}, {piece.size.width, height}};
+    const Rect box{{piece.position.x, FloorY}, {piece.size.width, height}};
     const Encounter encounter(box, ThickMargin, hero, previous);
     piece.isStoodOn = encounter.landsOnFloorPiece();
     if (!piece.isStoodOn) return suffer(encounter.strikeOfFloorPiece(), box, hero, previous, damage);

@@ -9,9 +9,6 @@ using Platforms =
     RecordList<GroundData, BarData, ScaffoldData, BlockData, RockData, ConveyorData, SliderData, LiftData>;
 using Enemies = RecordList<TriangleData, SpikeData, BombData, GhostData, FireData, MissileData>;
 
-template <class Record>
-concept Carrier = OneOf<Record, ConveyorData, LiftData>;
-
 // One update's tests. Each function is true when the hero has been killed.
 struct CollisionPass {
     DataManager& run;

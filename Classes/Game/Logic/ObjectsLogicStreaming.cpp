@@ -52,7 +52,7 @@ bool isOutOfSight(const Record& record, int key, float offset) {
     float rightEdge = 0;
     if constexpr (InSequence<Record>) {
         rightEdge = record.position.x + width;
-    } else if constexpr (OneOf<Record, ConveyorData, LiftData>) {
+    } else if constexpr (Carrier<Record>) {
         rightEdge = record.currentX + width;
     } else {
         rightEdge = key + width * (1 - DataHandler::getObjectsAnchor(record).x);

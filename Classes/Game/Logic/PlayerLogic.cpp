@@ -33,7 +33,7 @@ bool PlayerLogic::initPlayer(PlayerData& hero) {
         .accelerationY = -Gravity,
         .jumpVelocity = GravityLogic::calcInitVelocityFromHeightAndDuration(JumpHeight, JumpTime),
         .positionX = StageMetrics::HeroScreenX,
-        .positionY = 112,
+        .positionY = StageMetrics::HeroStartY,
         .direction = 1,
         .backWidth = 2.8f,
         .frontWidth = FrontWidthOnFoot,

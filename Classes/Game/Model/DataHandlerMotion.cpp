@@ -15,7 +15,6 @@ namespace {
 
 constexpr float DriftSpeed = 30;
 constexpr float BobSpeed = 25;
-constexpr float FireSpeed = 105;
 constexpr float BombRest = 0.15f;  // seconds between two hops
 
 // Seconds from when an object at `x` starts to move until the hero, closing in at `speed`, is there.
@@ -67,7 +66,7 @@ void DataHandler::initBufferData(GhostData& ghost) {
 void DataHandler::initBufferData(FireData& fire) {
     if (!fire.isMoving) return;
     fire.currentY = fire.position.y;
-    fire.velocityY = FireSpeed;
+    fire.velocityY = FireData::Speed;
 }
 
 void DataHandler::initBufferData(MissileData& missile) { initBufferDataWithWeight(missile, 1); }
@@ -208,21 +207,18 @@ void DataHandler::turnGhost(GhostData& ring, float dt) {
 
 engine::Point DataHandler::calcGhostPosition(const GhostData& ring, int index) {
     if (index < 0 || index >= std::ssize(ring.angles)) return ring.position;
-    const TrigonManager& trigon = *TrigonManager::getInstance();
-    const float angle = ring.angles[index];
-    return ring.position + engine::Point{trigon.cos(angle), trigon.sin(angle)} * ring.radius;
+    return TrigonManager::getInstance()->pointOnCircle(ring.position, ring.radius, ring.angles[index]);
 }
 
 void DataHandler::moveFire(FireData& fire, float dt, float weight) {
-    constexpr float HighestTip = 290;
-    const float top = HighestTip - FireData::FlameSize.height * fire.length;
+    const float top = FireData::HighestTip - FireData::FlameSize.height * fire.length;
     fire.currentY += fire.velocityY * dt * weight;
     if (fire.currentY >= top) {
         fire.currentY = top;
-        fire.velocityY = -FireSpeed;
+        fire.velocityY = -FireData::Speed;
     } else if (fire.currentY <= FloorY) {
         fire.currentY = FloorY;
-        fire.velocityY = FireSpeed;
+        fire.velocityY = FireData::Speed;
     }
 }
 

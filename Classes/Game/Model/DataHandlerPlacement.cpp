@@ -5,13 +5,12 @@
 
 using engine::Point;
 using engine::toInt;
-using StageMetrics::FloorY;
+using namespace StageMetrics;
 
 namespace {
 
 constexpr float LowestGround = 76;
 constexpr float NarrowestGround = 25;
-constexpr float SurfaceDepth = 4;  // things stand this far below the top of a floor piece
 
 // A floor piece that reaches up to the point.
 void placeFloorPiece(auto& piece, Point point, float width) {
@@ -60,13 +59,13 @@ void DataHandler::initObjectDataAsSwitcher(GroundData& ground, Point point) {
 
 void DataHandler::initObjectDataWithGround(GoalData& goal, const GroundData& ground) {
     constexpr float RunUp = 240;
-    goal.position = {ground.position.x + RunUp, ground.size.height + (FloorY - SurfaceDepth)};
+    goal.position = {ground.position.x + RunUp, ground.size.height + (FloorY - ThickMargin)};
     goal.groundKey = toInt(ground.position.x);
 }
 
 void DataHandler::initObjectDataWithGround(SwitcherData& switcher, const GroundData& ground) {
     constexpr float RunUp = 300;
-    const float y = ground.position.y + ground.size.height - SurfaceDepth;
+    const float y = ground.position.y + ground.size.height - ThickMargin;
     switcher.positionX = ground.position.x + RunUp;
     switcher.entrance = {switcher.positionX - SwitcherData::PipeDistance, y};
     switcher.exit = {switcher.positionX + SwitcherData::PipeDistance, y};

@@ -70,6 +70,9 @@ struct GhostData {
 struct FireData {
     static constexpr auto Type = ObjectsMapKeys::Fire;
     static constexpr engine::Size FlameSize{12, 15};
+    // A moving one goes up and down between the floor line and this height.
+    static constexpr float HighestTip = 290;
+    static constexpr float Speed = 105;
 
     engine::Point position;
     int length = 1;

@@ -9,6 +9,10 @@
 template <class Record, class... Candidates>
 concept OneOf = (std::same_as<Record, Candidates> || ...);
 
+// A platform that moves, and the hero with it.
+template <class Record>
+concept Carrier = OneOf<Record, ConveyorData, LiftData>;
+
 // A list of record types. Its walks hand `visit` a default record of each type, in order.
 template <class... Records>
 struct RecordList {

@@ -2,8 +2,8 @@
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Audio/Audio.h"
 #include "Tests/Support/FrontEndTest.h"
-#include "Tools/Replay/InstallStage.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/InstallStage.h"
+#include "Tools/Fixtures/StageBuilder.h"
 
 using namespace engine;
 

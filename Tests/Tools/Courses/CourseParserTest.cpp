@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Tests/Support/LogRecord.h"
-#include "Tools/Courses/Timing.h"
+#include "Tools/Replay/StageReplay.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(CourseParser, MovingFireIsWhereTheCourseSaysWhenTheHeroGetsThere) {
         ObjectsData loaded = *stage;
         forEachRecord(loaded.fires, [](FireData& fire) { DataHandler::initBufferData(fire); });
         StageReplay replay(loaded);
-        playUntil(replay, {}, [&] { return replay.hero().positionX >= 1500; });
+        replay.playUntil({}, [&] { return replay.hero().positionX >= 1500; });
 
         const FireData& fire = replay.run().getActiveObjects()->fires.at(1500).begin()->second;
         EXPECT_NEAR(fire.currentY, y, 6) << line;
@@ -46,6 +46,7 @@ TEST(CourseParser, BadLineIsAnsweredWithItsFileNumberAndReason) {
         {"bar 10 high 40", "expected a height, not \"high\""},
         {"bar 99999999999 0 40", "expected an x, not \"99999999999\""},
         {"lift 10 0 0 0", "expected a run above 0, not \"0\""},
+        {"block 10 0 1001 1", "expected a count of columns up to 1000, not \"1001\""},
         {"spike 10 0 5", "expected the end of the line, not \"5\""},
         {"rock 10 0 40 melts", "expected grows or shrinks, not \"melts\""},
         {"ground 0 20 40", "there is one of these here already"},
@@ -61,6 +62,12 @@ TEST(CourseParser, BadLineIsAnsweredWithItsFileNumberAndReason) {
         EXPECT_FALSE(parseCourse(Opening + line, "some.course", 1)) << line;
         EXPECT_THAT(log.errors, testing::ElementsAre(std::string("some.course:5: ") + reason));
     }
+}
+
+TEST(CourseParser, PipesAreNoStart) {
+    LogRecord log;
+    EXPECT_FALSE(parseCourse("ground 0 0 2000\npipes 0 0 jump day\ngoal 1500 0", "some.course", 1));
+    EXPECT_THAT(log.errors, testing::ElementsAre("some.course:3: the course has no start"));
 }
 
 }  // namespace

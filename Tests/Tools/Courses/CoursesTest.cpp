@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Classes/App/Services/JSONUtils.h"
+#include "Classes/App/Services/Worlds.h"
 #include "Classes/Game/Model/Utils/ObjectsHandler.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Files.h"
@@ -50,7 +51,7 @@ protected:
     const Touches touches = course.touches().value();
 };
 
-INSTANTIATE_TEST_SUITE_P(Stage, EveryCourse, testing::Range(1, Course::Count + 1),
+INSTANTIATE_TEST_SUITE_P(Stage, EveryCourse, testing::Range(1, StageCount + 1),
                          testing::PrintToStringParamName());
 
 TEST_P(EveryCourse, StageFileIsUpToDate) {
@@ -61,12 +62,12 @@ TEST_P(EveryCourse, StageFileIsUpToDate) {
 }
 
 TEST_P(EveryCourse, RecordingWinsAtEveryWidth) {
-    const Outcome win = course.number % 4 == 0 ? Outcome::Door : Outcome::Cleared;
+    const Outcome win = isCastleStage(course.number) ? Outcome::Door : Outcome::Cleared;
     // In a window of odd width the run-up to every pipe takes one tick more.
     Touches delayed = touches;
     StageReplay replay(stage);
-    for (Touch& touch : delayed) {
-        playUntil(replay, touches, [&] { return replay.nextTick() >= touch.tick; });
+    for (RecordedTouch& touch : delayed) {
+        replay.playUntil(touches, [&] { return replay.nextTick() >= touch.tick; });
         for (const auto& [x, switcher] : stage.switchers)
             touch.tick += !switcher.isStart && x < replay.hero().positionX;
     }
@@ -153,7 +154,7 @@ TEST(Courses, TogetherUseEverythingTheGameHas) {
     std::set<ObjectsMapKeys> types{ObjectsMapKeys::Goal};
     std::set<std::pair<ObjectsMapKeys, int>> variants;
     std::set<int> backgrounds;
-    for (int number = 1; number <= Course::Count; ++number) {
+    for (int number = 1; number <= StageCount; ++number) {
         ObjectsData stage = Course(QUILLMOOR_ROOT, number).stage().value();
         forEachObject(stage, [&]<class Record>(const Record& record) {
             const auto note = [&](auto variant) {

@@ -19,8 +19,7 @@ float swingCentreY(int index) { return 146 + 5.f * index; }
 }  // namespace
 
 Point BossJacofLogic::pointOnOrbit(Point centre, float angle) {
-    const TrigonManager* trigon = TrigonManager::getInstance();
-    return centre + Point{trigon->cos(angle), trigon->sin(angle)} * OrbitRadius;
+    return TrigonManager::getInstance()->pointOnCircle(centre, OrbitRadius, angle);
 }
 
 bool BossJacofLogic::checkBossActionInStartingMovie(BossManager* manager, float dt) {

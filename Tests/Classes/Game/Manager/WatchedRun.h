@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tests/Classes/Game/Manager/ObjectsRecorder.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/StageBuilder.h"
 #include "Tools/Replay/StageReplay.h"
 
 // A replay that notes what its views are told from the first update on.
@@ -13,7 +13,7 @@ public:
 
     ObjectsData& onScreen() { return *run().getActiveObjects(); }
     void playTo(float x) {
-        while (!outcome() && hero().positionX < x) playTick();
+        playUntil({}, [&] { return hero().positionX >= x; });
     }
     void playTicks(int count) {
         while (count-- > 0) playTick();

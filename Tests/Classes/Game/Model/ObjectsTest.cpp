@@ -1,7 +1,7 @@
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/Game/Model/DataHandlerCursors.h"
 #include "Tests/Support/LogRecord.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/StageBuilder.h"
 
 using engine::Point;
 using engine::Rect;

@@ -1,6 +1,6 @@
 #include "Classes/App/Services/JSONUtils.h"
 #include "Tests/Support/LogRecord.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/StageBuilder.h"
 
 using engine::Point;
 using engine::ValueMap;

@@ -9,8 +9,8 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Render/DrawList.h"
 #include "Tests/Support/PlayTest.h"
-#include "Tools/Replay/InstallStage.h"
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/InstallStage.h"
+#include "Tools/Fixtures/StageBuilder.h"
 #include "Tools/Replay/StageReplay.h"
 
 using namespace testing;

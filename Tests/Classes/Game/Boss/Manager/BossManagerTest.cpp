@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Core/Device.h"
-#include "Engine/Core/Files.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Support/LogRecord.h"
+#include "Tests/Support/Recordings.h"
 #include "Tools/Replay/BossReplay.h"
 
 using engine::Point;
@@ -14,11 +14,6 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int AllBosses[] = {BossId::Jacof, BossId::Daham, BossId::Frappi};
-
-Touches recordedWin(int bossId) {
-    const std::string file = engine::format(QUILLMOOR_ROOT "/Assets/Courses/boss-%d.touches", bossId);
-    return parseTouches(engine::Files::read(file).value(), file).value();
-}
 
 struct CountingReplay : BossReplay {
     using BossReplay::BossReplay;
@@ -40,7 +35,7 @@ TEST(Battle, TheRecordingsWinWhateverTheLuck) {
     for (const int bossId : AllBosses) {
         for (int seed = 1; seed <= (bossId == BossId::Frappi ? 20 : 1); ++seed) {
             engine::Random::seed(seed);
-            EXPECT_EQ(BossReplay(bossId).play(recordedWin(bossId)), Replay::Outcome::Won)
+            EXPECT_EQ(BossReplay(bossId).play(recordedBattle(bossId)), Replay::Outcome::Won)
                 << "boss " << bossId << ", seed " << seed;
         }
     }
@@ -87,7 +82,7 @@ TEST(Battle, TheHeroJumpsOnceUntilHeLandsAndRunsOnlyWhileTheViewScrolls) {
 TEST(Battle, AfterThreeHitsTheCurtainClosesOnTheStandingHero) {
     for (const int bossId : AllBosses) {
         CountingReplay replay(bossId);
-        replay.play(recordedWin(bossId));
+        replay.play(recordedBattle(bossId));
         EXPECT_EQ(replay.hits, 3);
         EXPECT_EQ(replay.spot, (Point{106, 110}));
         EXPECT_EQ(replay.animations.back(), PlayerAnimation::Stay);

@@ -11,8 +11,6 @@
 
 using Strings = std::vector<std::string>;
 
-inline const std::filesystem::path ReleaseBuild = QUILLMOOR_ROOT "/build/release";
-
 // False when the condition has not come true after a wait that is long even for a busy machine.
 bool eventually(const std::function<bool()>& condition);
 

@@ -1,4 +1,4 @@
-#include "Tests/Host/Process.h"
+#include "Tests/Support/Process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

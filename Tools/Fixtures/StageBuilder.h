@@ -7,7 +7,7 @@
 class StageBuilder {
 public:
     static constexpr float GroundHeight = 76;
-    static constexpr float SurfaceY = 112;  // of such ground, and where the hero walks in
+    static constexpr float SurfaceY = StageMetrics::HeroStartY;  // of such ground
 
     explicit StageBuilder(ActionType firstAction = ActionType::SingleJump) {
         SwitcherData start = DataHandler::getDefaultStartSwitcher();

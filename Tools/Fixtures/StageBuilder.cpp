@@ -1,4 +1,4 @@
-#include "Tools/Replay/StageBuilder.h"
+#include "Tools/Fixtures/StageBuilder.h"
 
 ObjectsData StageBuilder::busyStage(float length) {
     constexpr float RunUp = 1000;

@@ -48,7 +48,7 @@ bool PlayTest::startPlay() {
 
 bool PlayTest::openPause() {
     tap(playScene()->child(PlayScene::HomeIcon)->children().front());
-    return runUntil([] { return playScene()->child(PlayScene::PauseOverlay); }, 1);
+    return runUntil([] { return playScene()->child(playScene()->getOverlayTags().pause); }, 1);
 }
 
 void PlayTest::choose(PauseChoice choice) {

@@ -84,7 +84,7 @@ protected:
         show(scene);
         playScene()->pauseGame();
         drawFrame();
-        playScene()->child<PauseLayer>(PlayScene::PauseOverlay)->restartTouched();
+        playScene()->child<PauseLayer>(playScene()->getOverlayTags().pause)->restartTouched();
         play(recordedTouches(recording), [](int ticks) {
             if (ticks % TicksPerGlance == 0) drawFrame();
         });

@@ -14,6 +14,7 @@ public:
     static GameScene* create(_GameMode mode, int stage, bool retry) {
         return engine::make<GameScene>(mode, stage, retry);
     }
+    GameScene() : PlayScene({ResultOverlay, HelpOverlay, PauseOverlay}) {}
     bool init(_GameMode mode, int stage, bool retry);
 
     static bool getInitialPlay(int stage);

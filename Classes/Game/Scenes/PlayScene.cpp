@@ -35,7 +35,7 @@ void PlayScene::addHomeIconAndHelp(HelpLayer* help) {
     const float scale = platform() == Platform::IPad ? 0.75f : 1;
     const auto onTouched = [this] { pauseTouched(); };
     addTagged(Widgets::cornerIcon("main_icon_home.png", scale, Widgets::Presses::Many, onTouched), HomeIcon);
-    addTagged(help, HelpOverlay)->setDelegate(this);
+    addTagged(help, overlayTags.help)->setDelegate(this);
 }
 
 void PlayScene::onEnter() {
@@ -55,7 +55,7 @@ void PlayScene::pauseTouched() {
 }
 
 void PlayScene::pauseGame() {
-    if (!child(PauseOverlay)) addTagged(PauseLayer::createWithDelegate(this), PauseOverlay);
+    if (!child(overlayTags.pause)) addTagged(PauseLayer::createWithDelegate(this), overlayTags.pause);
     if (Node* playLayer = child(Play)) playLayer->pause();
     SoundManager::getInstance()->pauseBgm();
 }
@@ -102,7 +102,7 @@ void PlayScene::reportScore(bool cleared) const {
 }
 
 void PlayScene::displayEndingLayer() {
-    addTagged(EndingLayer::create(isCleared, percentReached(), getStageTrials(stageId)), ResultOverlay);
+    addTagged(EndingLayer::create(isCleared, percentReached(), getStageTrials(stageId)), overlayTags.result);
 }
 
 void PlayScene::displayEndingScene() {

@@ -10,8 +10,15 @@ class PlayLayer;
 // booking of the result and the way to the result screen.
 class PlayScene : public engine::Layer, public PauseDelegate, public HelpDelegate {
 public:
-    // A battle has the same children, but for the meter.
+    // The children of a stage's screen; each tag is also the z-order. A battle has no meter, and numbers its
+    // overlays on from the home icon.
     enum GameSceneTags { Play = 1, Input, HomeIcon, Meter, ResultOverlay, HelpOverlay, PauseOverlay };
+    struct OverlayTags {
+        int result;
+        int help;
+        int pause;
+    };
+    const OverlayTags& getOverlayTags() const { return overlayTags; }
 
     static int getStageTrials(int stage);
     static void addStageTrials(int stage);
@@ -34,6 +41,8 @@ public:
     void titleTouched() override;
 
 protected:
+    explicit PlayScene(OverlayTags tags) : overlayTags(tags) {}
+
     void addPlayAndInput(PlayLayer* playLayer);
     void addHomeIconAndHelp(HelpLayer* help);
     void onEnter() override;
@@ -56,6 +65,7 @@ private:
     void displayEndingLayer();
     void displayEndingScene();
 
+    const OverlayTags overlayTags;
     bool isGameStart = false;
     bool isGameOver = false;
     bool isCleared = false;

@@ -11,6 +11,9 @@ public:
     static BossLayer* create(int /*stageId*/, int bossId, BossLayerDelegate* delegate) {
         return engine::make<BossLayer>(bossId, delegate);
     }
+    // Its children above the hero; each tag is also the z-order.
+    enum BattleLayerTags { Damage = 4, Curtain, Button };
+    BossLayer() : PlayLayer({Damage, Curtain, Button}) {}
     bool init(int bossId, BossLayerDelegate* scene);
 
     BossManager* getManager() const { return manager; }

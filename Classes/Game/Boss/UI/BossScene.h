@@ -11,6 +11,9 @@ class BossScene : public PlayScene, public BossLayerDelegate {
 public:
     static engine::Scene* createScene(int stage, int boss);
     static BossScene* create(int stage, int boss) { return engine::make<BossScene>(stage, boss); }
+    // Its overlays; each tag is also the z-order.
+    enum BattleSceneTags { ResultOverlay = 4, HelpOverlay, PauseOverlay };
+    BossScene() : PlayScene({ResultOverlay, HelpOverlay, PauseOverlay}) {}
     bool init(int stage, int boss);
 
     static void setUnlockedStage(int stage) { PlayScene::setUnlockedStage(_GameMode::ModeNormal, stage); }

@@ -21,7 +21,8 @@ void PlayLayer::addHeroAndButton() {
         sprite->setScale(PlayerSprite::PlayScale);
     }
     buttonCentre = Widgets::mainButtonPosition();
-    if (auto* button = addTagged(ControllerSprite::create("main_controller_jp.png"), Button, buttonCentre))
+    if (auto* button =
+            addTagged(ControllerSprite::create("main_controller_jp.png"), ownTags.button, buttonCentre))
         buttonRadius = ReachInButtonWidths * button->size().width;
 }
 
@@ -74,7 +75,8 @@ void PlayLayer::touchEnded(const Point&) {
 }
 
 void PlayLayer::activateButton(bool isActive) {
-    if (auto* button = child<ControllerSprite>(Button)) isActive ? button->activate() : button->deactivate();
+    if (auto* button = child<ControllerSprite>(ownTags.button))
+        isActive ? button->activate() : button->deactivate();
 }
 
 void PlayLayer::initBackGrounds(int backgroundType) {
@@ -104,8 +106,8 @@ void PlayLayer::setPlayerPositionY(float y) {
 void PlayLayer::boundPlayer() { CommonFunction::myEffectPlayWithFile("SE_Wall.mp3"); }
 
 void PlayLayer::showDamageEffect(const Point& position) {
-    if (child(Damage)) return;
-    Sprite* flash = addTagged(Sprite::create("main_effect_damage.png"), Damage, position);
+    if (child(ownTags.damage)) return;
+    Sprite* flash = addTagged(Sprite::create("main_effect_damage.png"), ownTags.damage, position);
     flash->run(sequence(scaleTo(0.1f, 1.2f), together(scaleTo(0.5f, 0.4f), fadeOut(0.5f)), removeSelf()));
 }
 
@@ -116,17 +118,18 @@ void PlayLayer::killPlayer() {
 
 void PlayLayer::onReportStartEndingMovie() {
     SoundManager::getInstance()->pauseBgm();
-    if (Node* button = child(Button)) button->setVisible(false);
+    if (Node* button = child(ownTags.button)) button->setVisible(false);
 }
 
 void PlayLayer::showDarkLayer(const Point& position) {
     constexpr float ClosingSeconds = 1.5f;
     constexpr float LastRadius = 50;
-    addTagged(DarkLayer::create({{}, windowSize()}, position), Curtain)->scaleTo(ClosingSeconds, LastRadius);
+    addTagged(DarkLayer::create({{}, windowSize()}, position), ownTags.curtain)
+        ->scaleTo(ClosingSeconds, LastRadius);
     CommonFunction::myEffectPlayWithFile("SE_CloseCurtain.mp3");
 }
 
 void PlayLayer::updateDarkLayer(float dt) {
-    auto* curtain = child<DarkLayer>(Curtain);
+    auto* curtain = child<DarkLayer>(ownTags.curtain);
     if (curtain && curtain->updateScale(dt)) onCurtainClosed();
 }

@@ -12,8 +12,14 @@ class PlayLayer : public engine::Layer,
                   public virtual PlayDelegate,
                   public PlayerDelegate {
 public:
-    // A battle has the same children, but for the pipe fronts and the switch text.
+    // The children of a stage's play layer; each tag is also the z-order. A battle has neither pipe fronts
+    // nor switch text, and numbers the children above its hero on.
     enum GameLayerTags { Background = 1, Objects, Hero, PipeFronts, Damage, Curtain, SwitchText, Button };
+    struct OwnTags {
+        int damage;
+        int curtain;
+        int button;
+    };
 
     virtual void startGame();
     // Freezes the run and the direct children. The objects' own animations go on.
@@ -39,6 +45,8 @@ public:
     void updateDarkLayer(float dt) override;
 
 protected:
+    explicit PlayLayer(OwnTags tags) : ownTags(tags) {}
+
     void addHeroAndButton();
     PlayerSprite* hero() const { return child<PlayerSprite>(Hero); }
     // No more ticks, and no more presses.
@@ -57,6 +65,7 @@ private:
     void switchScheduleUpdate(bool on);
     void activateButton(bool isActive);
 
+    const OwnTags ownTags;
     engine::Point buttonCentre;
     float buttonRadius = 0;
     bool isInputEnabled = false;

@@ -2,7 +2,9 @@
 
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
+#include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
+#include "Classes/Game/Sprites/ControllerSprite.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Widgets/Label.h"
@@ -29,7 +31,7 @@ protected:
 
     static std::string percentShown() {
         runFor(0.3f);
-        const engine::Node* overlay = playScene()->child(PlayScene::ResultOverlay);
+        const engine::Node* overlay = playScene()->child(BossScene::ResultOverlay);
         return overlay ? firstLabelIn(overlay)->text() : "";
     }
     static const BossData& bossData() {
@@ -77,7 +79,7 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
     runFor(0.1f);
     keepPicture(format("boss-%d-lost", boss));
 
-    EXPECT_TRUE(playLayer()->child(PlayLayer::Damage));
+    EXPECT_TRUE(playLayer()->child(BossLayer::Damage));
     EXPECT_THAT(java.calls,
                 ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
@@ -89,12 +91,15 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
 
 TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     enter();
+    EXPECT_TRUE(playScene()->child<BossHelpLayer>(5));
+    EXPECT_TRUE(playLayer()->child<ControllerSprite>(6));
     const engine::Point start = bossData().position;
     runFor(1);
     EXPECT_EQ(bossData().position, start);
 
     ASSERT_TRUE(startPlay());
     ASSERT_TRUE(openPause());
+    EXPECT_TRUE(playScene()->child<PauseLayer>(6));
     const engine::Point paused = bossData().position;
     sounds.clear();
     runFor(1);

@@ -11,8 +11,9 @@ bool BossLayer::init(int bossId, BossLayerDelegate* scene) {
     manager = Ref<BossManager>::adopt(BossManager::create(bossId));
     if (!manager) return false;
 
-    addHeroAndButton();
+    addHero();
     initManager(addTagged(BossObjectsLayer::create(), Objects));
+    addButton();
     return true;
 }
 

@@ -11,15 +11,17 @@
 
 using namespace engine;
 
-void PlayLayer::addHeroAndButton() {
+void PlayLayer::addHero() {
     constexpr Point HeroStart{StageMetrics::HeroScreenX, 112};
-    // Wider than the picture, because the player's eyes are on the hero.
-    constexpr float ReachInButtonWidths = 0.65f;
-
     if (auto* sprite = addTagged(PlayerSprite::create(), Hero, HeroStart, Anchor::Bottom)) {
         sprite->setDelegate(this);
         sprite->setScale(PlayerSprite::PlayScale);
     }
+}
+
+void PlayLayer::addButton() {
+    // Wider than the picture, because the player's eyes are on the hero.
+    constexpr float ReachInButtonWidths = 0.65f;
     buttonCentre = Widgets::mainButtonPosition();
     if (auto* button =
             addTagged(ControllerSprite::create("main_controller_jp.png"), ownTags.button, buttonCentre))

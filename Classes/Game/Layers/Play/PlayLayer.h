@@ -47,7 +47,9 @@ public:
 protected:
     explicit PlayLayer(OwnTags tags) : ownTags(tags) {}
 
-    void addHeroAndButton();
+    // The first and the last of the children that the layer makes for itself.
+    void addHero();
+    void addButton();
     PlayerSprite* hero() const { return child<PlayerSprite>(Hero); }
     // No more ticks, and no more presses.
     void stopPlay();

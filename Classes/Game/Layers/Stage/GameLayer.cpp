@@ -13,10 +13,11 @@ bool GameLayer::init(_GameMode mode, int stageId, GameLayerDelegate* scene) {
     manager = Ref<DataManager>::adopt(DataManager::create(stageId, mode));
     if (!manager) return false;
 
-    addHeroAndButton();
+    addHero();
     ObjectsLayer* objects = addTagged(ObjectsLayer::create(), Objects);
     objects->setDelegate(addTagged(ObjectsFaceLayer::create(), PipeFronts));
     initManager(objects);
+    addButton();
     return true;
 }
 

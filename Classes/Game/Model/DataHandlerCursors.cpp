@@ -6,29 +6,12 @@ namespace {
 
 // Null for a type that is no object's.
 auto* cursorOf(auto& cursors, ObjectsMapKeys type) {
-    switch (type) {
-        using enum ObjectsMapKeys;
-        case Ground: return &cursors.grounds;
-        case Bar: return &cursors.bars;
-        case Scaffold: return &cursors.scaffolds;
-        case Block: return &cursors.blocks;
-        case Rock: return &cursors.rocks;
-        case Conveyor: return &cursors.conveyors;
-        case Slider: return &cursors.sliders;
-        case Lift: return &cursors.lifts;
-        case Triangle: return &cursors.triangles;
-        case Spike: return &cursors.spikes;
-        case Bomb: return &cursors.bombs;
-        case Ghost: return &cursors.ghosts;
-        case Fire: return &cursors.fires;
-        case Missile: return &cursors.missiles;
-        case Spring: return &cursors.springs;
-        case Goal: return &cursors.goal;
-        case Switcher: return &cursors.switchers;
-        case Rail: return &cursors.rails;
-        case Atlantis: return &cursors.atlantises;
-        default: return decltype(&cursors.goal){};
-    }
+    decltype(&cursors.goal) found = nullptr;
+    RecordTypes::any([&]<class Record>(const Record& tag) {
+        if (ObjectsHandler::getObjectType(tag) == type) found = &cursors.template cursor<Record>();
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool setEveryCursor(UserObjectsData& cursors, auto keyFor) {

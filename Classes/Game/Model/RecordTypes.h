@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 
 #include "Classes/Game/Model/EnemyRecords.h"
 #include "Classes/Game/Model/FixtureRecords.h"
@@ -19,6 +20,14 @@ struct RecordList {
     static constexpr void forEach(auto&& visit) { (visit(Records{}), ...); }
     // Stops at the first type for which `visit` is true.
     static constexpr bool any(auto&& visit) { return (visit(Records{}) || ...); }
+
+    // Where a type stands in the list; the length of the list for a type that is not in it.
+    template <class Record>
+    static constexpr std::size_t indexOf = [] {
+        std::size_t index = 0;
+        (void)((std::same_as<Record, Records> || (++index, false)) || ...);
+        return index;
+    }();
 
     // A template applied to the whole list, and to `More` after it.
     template <template <class...> class Template, class... More>

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <tuple>
+
 #include "Classes/App/Services/GameMode.h"
+#include "Classes/Game/Model/RecordTypes.h"
 
 // Where the streaming of a run stands: for each record type, a key into that type's data set.
 struct UserObjectsData {
@@ -8,6 +11,17 @@ struct UserObjectsData {
 
     UserObjectsData() = default;
     UserObjectsData(int stageID, _GameMode mode) : stageID(stageID), mode(mode) {}
+
+    template <class Record>
+    int& cursor() {
+        return std::get<RecordTypes::indexOf<Record>>(
+            std::tie(grounds, bars, scaffolds, blocks, rocks, conveyors, sliders, lifts, triangles, spikes,
+                     bombs, ghosts, fires, missiles, springs, goal, switchers, rails, atlantises));
+    }
+    template <class Record>
+    const int& cursor() const {
+        return const_cast<UserObjectsData&>(*this).cursor<Record>();
+    }
 
     int stageID = 0;
     _GameMode mode = _GameMode::ModeNormal;

@@ -90,6 +90,20 @@ TEST(StageFile, LiftsRailsFalseGroundAndTheBossFlagAreOptional) {
     EXPECT_FALSE(read(file).hasBoss);
 }
 
+TEST(StageFile, NamesThatGiveOneKeyKeepOneRecordOrOneWholeColumn) {
+    std::string text = Sample;
+    text.replace(text.find(R"("20": {)"), 0,
+                 R"("abc": {"5": {"1": 0, "2": 5, "3": 3}}, "020": {"22": {"1": 20, "2": 22, "3": 23}}, )");
+    text.replace(text.find(R"("012": {)"), 0, R"("12": {"1": 12, "2": 300, "3": 76}, )");
+    const ObjectsData stage = read(parse(text));
+
+    EXPECT_EQ(stage.grounds.size(), 1);
+    EXPECT_EQ(stage.bars.at(0).at(5).size.width, 3);
+    const auto& column = stage.bars.at(20);
+    EXPECT_EQ(column.size(), 1);
+    EXPECT_TRUE(column.contains(21) ? column.at(21).size.width == 22 : column.at(22).size.width == 23);
+}
+
 TEST(StageFile, ABrokenRuleRejectsTheWholeFileAndIsNamed) {
     const char* const cases[][3] = {
         {R"("0": 7)", R"("0": null)", "member 0 is required"},

@@ -30,7 +30,8 @@ const Record* findRecord(const DataMatrix<Record>& matrix, int key, int subKey) 
     return column ? findRecord(*column, subKey) : nullptr;
 }
 
-// In the order of the keys; null when there are none. A matrix keeps no empty column.
+// In the order of the keys; null when there are none. Only for a matrix filled by insert and erase,
+// which leave no empty column behind: a stage file may hold one.
 template <class Record>
 const Record* firstRecord(const DataMatrix<Record>& matrix) {
     return matrix.empty() ? nullptr : &matrix.begin()->second.begin()->second;

@@ -56,7 +56,8 @@ void AllClearLayer::callStageResultMovie(int step) {
                 reveal(stageNumberLabels.at(row));
             }
             Node* header = panel->child(Header);
-            return playThenGoOn(header, sequence(revealing(header), wait(ReadingSeconds)));
+            if (header) playThenGoOn(header, sequence(revealing(header), wait(ReadingSeconds)));
+            return;
         }
         case StageStep::SlideOut: return playThenGoOn(panel, moveBy(SlideSeconds, panelOffset() * -1));
         case StageStep::End: return endMovie();
@@ -71,26 +72,35 @@ void AllClearLayer::showNumberLabel(int row) {
 }
 
 void AllClearLayer::callTotalResultMovie(int step) {
-    if (!child(Title)) return;
+    // A node that is missing is passed over. Without the one whose script leads on, the movie ends there.
     const auto showCaption = [this](Tag tag, float holdSeconds) {
-        playThenGoOn(child(tag), sequence(revealing(child(tag)), wait(holdSeconds)));
+        if (Node* caption = child(tag))
+            playThenGoOn(caption, sequence(revealing(caption), wait(holdSeconds)));
+    };
+    const auto alsoShow = [this](Tag tag) {
+        if (Node* node = child(tag)) reveal(node);
     };
 
     switch (step) {
         case TotalStep::Title: return showCaption(Title, 0.25f);
         case TotalStep::Clear: return showCaption(ClearCaption, 0.25f);
-        case TotalStep::Captions: reveal(child(RateCaption)); return showCaption(SumCaption, ReadingSeconds);
+        case TotalStep::Captions: alsoShow(RateCaption); return showCaption(SumCaption, ReadingSeconds);
         case TotalStep::Sum: return showTotalResultLabel(Sum);
         case TotalStep::Rate: return showTotalResultLabel(Rate);
         case TotalStep::Farewell:
             SoundManager::getInstance()->stopBgm();
-            reveal(child(Hero));
-            return playThenGoOn(child(ClosingCaption), announcing(child(ClosingCaption), "SE_Peace.mp3", 3));
+            alsoShow(Hero);
+            if (Node* closing = child(ClosingCaption)) {
+                playThenGoOn(closing, announcing(closing, "SE_Peace.mp3", 3));
+            }
+            return;
         case TotalStep::End: return endMovie();
     }
 }
 
-void AllClearLayer::showTotalResultLabel(int tag) { playThenGoOn(child(tag), announcing(child(tag))); }
+void AllClearLayer::showTotalResultLabel(int tag) {
+    if (Node* label = child(tag)) playThenGoOn(label, announcing(label));
+}
 
 void AllClearLayer::endMovie() {
     if (callback) callback(page);

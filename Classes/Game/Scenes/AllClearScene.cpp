@@ -71,6 +71,7 @@ void AllClearScene::onAllClearLayerRemovedCallback(int endedPage) {
 
 void AllClearScene::showMenu() {
     Menu* menu = child<Menu>(Buttons);
+    if (!menu) return;
     menu->setOpacity(0);
     menu->setVisible(true);
     menu->setEnabled(true);

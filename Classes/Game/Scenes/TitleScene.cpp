@@ -130,7 +130,9 @@ void TitleScene::startAnimation() {
 
 void TitleScene::spin(Tag propeller, const char* framePattern) {
     constexpr float SecondsPerFrame = 0.005f;
-    child(propeller)->run(forever(CommonFunction::createAnimate(framePattern, 1, 4, SecondsPerFrame)));
+    if (Node* blades = child(propeller)) {
+        blades->run(forever(CommonFunction::createAnimate(framePattern, 1, 4, SecondsPerFrame)));
+    }
 }
 
 void TitleScene::startTouched(_GameMode mode) {
@@ -144,7 +146,10 @@ void TitleScene::startGame(_GameMode mode) {
 }
 
 void TitleScene::soundTouched() {
-    const bool isOn = child(IconMenu)->child<MenuToggle>(SoundToggle)->index() == SoundOn;
+    const Node* icons = child(IconMenu);
+    const auto* toggle = icons ? icons->child<MenuToggle>(SoundToggle) : nullptr;
+    if (!toggle) return;
+    const bool isOn = toggle->index() == SoundOn;
     PrivateUserDefault::setSound(isOn);
     // A tune that was started with the sound off counts as playing, and would not start again.
     SoundManager::getInstance()->stopBgm();

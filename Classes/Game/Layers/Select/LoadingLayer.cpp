@@ -77,6 +77,8 @@ void LoadingLayer::updateProgress(float dt) {
     constexpr float PercentPerSecond = 25;
     constexpr float Complete = 100;
 
+    Label* percentage = child<Label>(Percentage);
+    if (!percentage) return;
     for (auto& [percent, secondsLeft] : delayTimes) {
         if (percent <= progress && secondsLeft >= 0) {
             secondsLeft -= dt;
@@ -84,18 +86,21 @@ void LoadingLayer::updateProgress(float dt) {
         }
     }
     progress = std::min(progress + PercentPerSecond * dt, Complete);
-    child<Label>(Percentage)->setText(percentageText());
+    percentage->setText(percentageText());
     if (progress < Complete) return;
     unschedule();
     run(sequence(wait(0.25f), call([this] { endUpdateProgress(); })));
 }
 
 void LoadingLayer::endUpdateProgress() {
-    Menu* menu = child<Menu>(StartMenu);
-    menu->setVisible(true);
-    menu->setEnabled(true);
-    child(LoadingText)->stopActions();
-    for (Tag part : {LoadingText, Percentage, StageWord, StageNumber}) child(part)->setVisible(false);
+    if (Menu* menu = child<Menu>(StartMenu)) {
+        menu->setVisible(true);
+        menu->setEnabled(true);
+    }
+    if (Node* loading = child<Sprite>(LoadingText)) loading->stopActions();
+    for (Tag part : {LoadingText, Percentage, StageWord, StageNumber}) {
+        if (Node* shown = child(part)) shown->setVisible(false);
+    }
     NativeInterface::showIconAd(AdLayout::Default);
 }
 

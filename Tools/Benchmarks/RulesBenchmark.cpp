@@ -3,6 +3,7 @@
 // - One update over the last stretch of a busy stage. It should stay under half a microsecond, and be
 //   the same however long the stage is: the last lines compare a stage 100 times as long.
 // - What those updates allocate. One that streams nothing should allocate nothing.
+// - A whole run of each stage as its recording plays it, per tick.
 // - A kill by a wall, which writes three diagnostics. While they are off, it should format none.
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,8 @@
 #include "Classes/Game/Manager/DataManager.h"
 #include "Engine/Core/Log.h"
 #include "Tools/Fixtures/StageBuilder.h"
-#include "Tools/Replay/Replay.h"
+#include "Tools/Replay/StageFile.h"
+#include "Tools/Replay/StageReplay.h"
 
 namespace {
 
@@ -82,6 +84,27 @@ void updateAtEndOfBusyStage(benchmark::State& state) {
 
     state.counters["allocs/quiet update"] = static_cast<double>(quietAllocations) / quietUpdates;
     state.counters["allocs/streaming update"] = static_cast<double>(streamingAllocations) / streamingUpdates;
+}
+
+void playRecording(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
+    const std::string root = QUILLMOOR_ROOT;
+    const auto stage = readStageFile(engine::format("%s/Resources/data/STAGE_%d.txt", root.c_str(), number));
+    const auto touches =
+        readTouches(engine::format("%s/Assets/Courses/stage-%02d.touches", root.c_str(), number));
+    if (!stage || !touches) return state.SkipWithError("the stage or its recording is missing");
+
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StageReplay replay(*stage);
+        state.ResumeTiming();
+        replay.play(*touches);
+        if (!replay.hasWon()) return state.SkipWithError("the recording does not win");
+        ticks += replay.nextTick();
+    }
+    state.counters["time/tick"] = benchmark::Counter(
+        static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void killByWall(benchmark::State& state) {
@@ -148,6 +171,7 @@ private:
 }  // namespace
 
 BENCHMARK(updateAtEndOfBusyStage)->ArgName("length")->Arg(ShortStage)->Arg(LongStage);
+BENCHMARK(playRecording)->ArgName("stage")->DenseRange(1, 12);
 BENCHMARK(killByWall)->ArgName("diagnostics")->Arg(0)->Arg(1);
 
 int main(int argc, char** argv) {

@@ -43,10 +43,14 @@ bool checkHazards(int count, auto centreOf, Size size, PlayerData& hero, Point& 
     return false;
 }
 
-// A generous bound that spares placing each ghost while the hero is well inside or outside the ring.
+// Spares placing each ghost while the hero is well inside or outside the ring. A ghost that strikes lies
+// within the sum of the two radii of the part of him that it meets, and that part lies within
+// |bodyHeight/2 - radius| of his waist; one unit more absorbs the rounding.
 bool isNearOrbit(const GhostData& ring, const PlayerData& hero) {
-    const float reach = radiusOf(GhostData::BodySize) + HeroBody::radius(hero) + hero.bodyHeight;
-    return std::abs(ring.position.distanceTo(HeroBody::waist(hero)) - ring.radius) < reach;
+    constexpr float Rounding = 1;
+    const float radius = HeroBody::radius(hero);
+    const float reach = radiusOf(GhostData::BodySize) + radius + std::abs(hero.bodyHeight * 0.5f - radius);
+    return std::abs(ring.position.distanceTo(HeroBody::waist(hero)) - ring.radius) < reach + Rounding;
 }
 
 bool checkRing(const GhostData& ring, PlayerData& hero, Point& damage) {

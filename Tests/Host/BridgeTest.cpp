@@ -11,9 +11,9 @@ const std::filesystem::path CheckedBuild = QUILLMOOR_CHECKED_BUILD;
 constexpr int CallsToJava = 14;  // the probe makes each of the thirteen, and one of them twice
 
 // All that the probe, the library and the JVM print, in a locale that knows only ASCII.
-Strings probe(const std::optional<std::string>& classPath) {
+Strings probe(const std::optional<std::string>& classPath, int rounds = 1) {
     Strings command{CheckedBuild / "bridge_probe", ReleaseBuild / "libquillmoor.so"};
-    if (classPath) command.push_back(*classPath);
+    if (classPath) command.insert(command.end(), {*classPath, std::to_string(rounds)});
     Process probe(command, {"QUILLMOOR_LOG=1", "LC_ALL=C"});
     EXPECT_EQ(probe.exitStatus(), 0);
     EXPECT_THAT(probe.output(), Each(Not(AnyOf(HasSubstr("WARNING"), HasSubstr("FATAL")))));
@@ -56,6 +56,17 @@ TEST(Bridge, MissingAndThrowingMethodsAreLoggedAndLaterCallsStillWork) {
                             "no",
                             "cleared 9",
                         }));
+}
+
+// The JVM warns, and the probe fails, once the thread holds more than 32 local references.
+TEST(Bridge, CallsLeaveNoReferenceBehindWhetherTheyWorkOrNot) {
+    constexpr int Rounds = 12;  // three strings a round
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {ReleaseBuild / "quillmoor.jar", "java: sendClearTracking(9)"},
+        {CheckedBuild / "faulty.jar", "cleared 9"},
+    };
+    for (const auto& [jar, lastCall] : cases)
+        EXPECT_THAT(probe(jar, Rounds), Contains(lastCall).Times(Rounds));
 }
 
 TEST(Bridge, WithoutTheClassEveryCallIsLoggedAndAnswersNo) {

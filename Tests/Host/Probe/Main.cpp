@@ -1,5 +1,6 @@
 // Loads the game's library and makes every call of its bridge, into a real JVM that checks each use of JNI.
-// Usage: bridge_probe LIBRARY [CLASS_PATH]. Without a class path there is no JVM.
+// Usage: bridge_probe LIBRARY [CLASS_PATH [ROUNDS]]. Without a class path there is no JVM. Rounds
+// of calls are made one after the other; a reference that a call leaves behind piles up in them.
 
 #include <dlfcn.h>
 #include <jni.h>
@@ -61,10 +62,11 @@ void makeEveryCall() {
 }  // namespace
 
 int main(int count, char** arguments) {
-    if (count < 2) fail("usage: bridge_probe LIBRARY [CLASS_PATH]");
+    if (count < 2) fail("usage: bridge_probe LIBRARY [CLASS_PATH [ROUNDS]]");
     std::setbuf(stdout, nullptr);
     library = dlopen(arguments[1], RTLD_NOW);
     if (!library) fail(dlerror());
     if (count > 2) EXPORTED(JNI_OnLoad)(startJava(arguments[2]), nullptr);
-    makeEveryCall();
+    const int rounds = count > 3 ? std::atoi(arguments[3]) : 1;
+    for (int round = 0; round < rounds; ++round) makeEveryCall();
 }

@@ -60,3 +60,18 @@ TEST_F(AppLifeCycle, AFadeGoesOnAfterATripToTheBackground) {
     leaveAndComeBack();
     EXPECT_THAT(secondsUntilScreen(SceneTags::SelectTag), TakesSeconds(0.5));
 }
+
+TEST_F(AppLifeCycle, TheLaunchKeepsTheDesignHeightAndLetsTheWidthFollowTheFrame) {
+    const std::pair<Size, Size> cases[] = {
+        {{1280, 720}, {1280 * 320 / 720.f, 320}},
+        {{720, 1280}, {270, 480}},  // tall: 480 high, which a frame of 9:16 shows 270 wide
+        {{900, 900}, {320, 320}},   // a square counts as wide
+    };
+    for (const auto& [frame, window] : cases) {
+        mainLoop().setView({"phone", frame});
+        ASSERT_TRUE(app.onLaunched());
+        EXPECT_EQ(windowSize(), window) << frame.width << "x" << frame.height;
+        EXPECT_EQ(device.contentScale, 2);
+        EXPECT_EQ(mainLoop().frameInterval(), 1.f / 90);
+    }
+}

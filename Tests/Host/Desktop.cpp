@@ -1,5 +1,6 @@
 #include "Tests/Host/Desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -43,6 +44,13 @@ void Desktop::resizeWindow(int width, int height) const {
 
 void Desktop::setWindowFocused(bool isFocused) const {
     XSetInputFocus(display, isFocused ? std::stoul(window()) : None, RevertToNone, CurrentTime);
+    XSync(display, False);
+}
+
+void Desktop::setWindowMinimised(bool isMinimised) const {
+    Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+    XChangeProperty(display, std::stoul(window()), XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&hidden), isMinimised ? 1 : 0);
     XSync(display, False);
 }
 

@@ -17,6 +17,8 @@ public:
     void click(int x, int y) const;
     void resizeWindow(int width, int height) const;
     void setWindowFocused(bool isFocused) const;
+    // As a window manager marks a window that it has minimised, and then restored.
+    void setWindowMinimised(bool isMinimised) const;
     // As its close button would.
     void closeWindow() const;
     // The number of different colours in that part of the window.

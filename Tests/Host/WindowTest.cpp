@@ -99,3 +99,13 @@ TEST_F(RealWindow, ResizedInTheBackgroundItIsRedrawnBetweenBarsAndClicksFollowTh
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitStatus(), 0);
 }
+
+TEST_F(RealWindow, MinimisedItGoesToTheBackgroundAndRestoredItComesBack) {
+    desktop.setWindowMinimised(true);
+    ASSERT_TRUE(game.awaitLine("host: in the background"));
+    desktop.setWindowMinimised(false);
+    ASSERT_TRUE(game.awaitLine("host: in the foreground"));
+    ASSERT_TRUE(clickUntil(arrivalOf(SceneTags::SelectTag), 962, 504));  // Start
+    desktop.closeWindow();
+    EXPECT_EQ(game.exitStatus(), 0);
+}

@@ -1,5 +1,7 @@
 #include "Classes/Game/Sprites/Terrain/GroundNode.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 bool GroundNode::init(float width, float height, bool shadow, const std::string& frameName) {
@@ -15,22 +17,24 @@ void GroundNode::setSprites(float width, float height, bool shadow, const std::s
 
     setSize({width + PieceOverlap, height});
     float x = 0;
-    for (; x + StripWidth <= size().width; x += StripWidth - StripOverlap)
-        setSprite(x, {{}, {StripWidth, height}}, shadow, frameName);
-    if (x < size().width) setSprite(x, {{}, {size().width - x, height}}, shadow, frameName);
+    for (; x + StripWidth <= size().width; x += StripWidth - StripOverlap) {
+        setGroundSprite(x, {{}, {StripWidth, height}}, frameName);
+        if (shadow) setShadowSprite(x, std::min(x + StripWidth - StripOverlap, width));
+    }
+    if (x < size().width) {
+        setGroundSprite(x, {{}, {size().width - x, height}}, frameName);
+        if (shadow) setShadowSprite(x, width);
+    }
     addEdges(LeftEdge, RightEdge);
-}
-
-void GroundNode::setSprite(float x, Rect piece, bool shadow, const std::string& frameName) {
-    setGroundSprite(x, piece, frameName);
-    if (shadow) setShadowSprite(x, piece);
 }
 
 Sprite* GroundNode::setGroundSprite(float x, Rect piece, const std::string& frameName) {
     return addTile(frameName, {{x, 0}, piece.size}, Strip);
 }
 
-void GroundNode::setShadowSprite(float x, Rect piece) {
+// The shadow is translucent, so no two of its strips may overlap: neither within a piece of ground, nor with
+// the next piece's, which begins at this one's width.
+void GroundNode::setShadowSprite(float from, float to) {
     constexpr float Depth = 4.5f;
-    addTile("main_ground_shadow.png", {{x, -Depth}, {piece.size.width, Depth}}, Shadow);
+    if (to > from) addTile("main_ground_shadow.png", {{from, -Depth}, {to - from, Depth}}, Shadow);
 }

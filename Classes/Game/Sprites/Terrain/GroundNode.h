@@ -21,6 +21,6 @@ protected:
 
 private:
     void setSprites(float width, float height, bool shadow, const std::string& frameName);
-    void setSprite(float x, engine::Rect piece, bool shadow, const std::string& frameName);
-    void setShadowSprite(float x, engine::Rect piece);
+    // Under the stretch of the node from one x to another.
+    void setShadowSprite(float from, float to);
 };

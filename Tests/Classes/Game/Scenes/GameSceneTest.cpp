@@ -81,16 +81,21 @@ TEST_F(StageScreen, HelpHoldsPlayUntilATouchHasFadedItAway) {
     java.calls.clear();
 
     const Point sea{300, 10};
+    const Point onStart = Widgets::mainButtonPosition() - Point{30, 0};
     const int veiled = colorAt(sea).b;
+    const engine::Color start = colorAt(onStart);
     tap(Widgets::mainButtonPosition());
     runFor(0.05f);
     const int fading = colorAt(sea).b;
+    const engine::Color startFading = colorAt(onStart);
     EXPECT_FALSE(playScene()->getIsGameStart());
     tap(sea);
     runFor(0.5f);
 
     EXPECT_GT(fading, veiled + 20);
     EXPECT_LT(fading, colorAt(sea).b - 20);
+    EXPECT_NE(startFading, start) << "the start picture does not fade with the veil";
+    EXPECT_NE(startFading, colorAt(onStart));
     EXPECT_GT(heroSprite()->position().x, 50);
     EXPECT_THAT(java.calls, ElementsAre("showIconAd(0)"));
     EXPECT_THAT(soundsButFootsteps(), ElementsAre("BGM_InGame.mp3")) << "the touch made him jump";

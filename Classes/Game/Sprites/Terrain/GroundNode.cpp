@@ -1,7 +1,5 @@
 #include "Classes/Game/Sprites/Terrain/GroundNode.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 bool GroundNode::init(float width, float height, bool shadow, const std::string& frameName) {
@@ -19,11 +17,11 @@ void GroundNode::setSprites(float width, float height, bool shadow, const std::s
     float x = 0;
     for (; x + StripWidth <= size().width; x += StripWidth - StripOverlap) {
         setGroundSprite(x, {{}, {StripWidth, height}}, frameName);
-        if (shadow) setShadowSprite(x, std::min(x + StripWidth - StripOverlap, width));
+        if (shadow) setShadowSprite(x, x + StripWidth - StripOverlap);
     }
     if (x < size().width) {
         setGroundSprite(x, {{}, {size().width - x, height}}, frameName);
-        if (shadow) setShadowSprite(x, width);
+        if (shadow) setShadowSprite(x, size().width);
     }
     addEdges(LeftEdge, RightEdge);
 }
@@ -32,9 +30,8 @@ Sprite* GroundNode::setGroundSprite(float x, Rect piece, const std::string& fram
     return addTile(frameName, {{x, 0}, piece.size}, Strip);
 }
 
-// The shadow is translucent, so no two of its strips may overlap: neither within a piece of ground, nor with
-// the next piece's, which begins at this one's width.
+// The shadow is translucent, so its strips must not overlap: each ends where the next begins.
 void GroundNode::setShadowSprite(float from, float to) {
     constexpr float Depth = 4.5f;
-    if (to > from) addTile("main_ground_shadow.png", {{from, -Depth}, {to - from, Depth}}, Shadow);
+    addTile("main_ground_shadow.png", {{from, -Depth}, {to - from, Depth}}, Shadow);
 }

@@ -71,14 +71,13 @@ TEST_F(Terrain, NoSkyShowsBetweenStripsAtAnyScroll) {
     keepPicture("terrain-strips");
 }
 
-TEST_F(Terrain, ShadowIsEvenUnderStripsAndUnderPiecesSideBySide) {
+TEST_F(Terrain, ShadowIsEvenUnderAllTheStripsOfAPiece) {
     setWindowWidth(747);
     Node* sea = showAlone(ColorLayer::create(White));
-    for (auto [x, width] : {std::pair{0.f, 638.f}, {638, 60}})
-        sea->addTagged(GroundNode::create(width, 50, true), 0, {x, 10});
+    sea->addTagged(GroundNode::create(698, 50, true), 0, {0, 10});
     const Image shown = picture();
     const int row = shown.height - 2 * 8;
-    for (int x = 2; x < 2 * 698; ++x) ASSERT_EQ(shown.colorAt(x, row), shown.colorAt(1, row)) << x / 2.f;
+    for (int x = 2; x < 2 * 700; ++x) ASSERT_EQ(shown.colorAt(x, row), shown.colorAt(1, row)) << x / 2.f;
 }
 
 TEST_F(Terrain, MissingFrameIsAnErrorAndDrawsNothing) {

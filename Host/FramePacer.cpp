@@ -9,6 +9,9 @@ namespace {
 constexpr double EarlyShare = 0.8;
 // A driver with true vsync lets a few frames through early, while its queue fills.
 constexpr int EarlyFramesOfPretence = 20;
+// A frame that comes a little late is made up by the next, so that an uneven renderer keeps the pace;
+// after a longer stall the lost time is given up, not made up with a burst of frames.
+constexpr int FramesMadeUp = 1;
 
 }  // namespace
 
@@ -17,11 +20,12 @@ FramePacer::FramePacer(double stepSeconds, int vsyncRate, double now)
 
 double FramePacer::sleepAfterFrame(double now) {
     const bool trustsVsync = refreshSeconds > 0 && earlyFrames < EarlyFramesOfPretence;
-    due += trustsVsync ? std::min(refreshSeconds * EarlyShare, stepSeconds) : stepSeconds;
+    const double interval = trustsVsync ? std::min(refreshSeconds * EarlyShare, stepSeconds) : stepSeconds;
+    due += interval;
     if (trustsVsync) earlyFrames = now < due ? earlyFrames + 1 : 0;
 
-    due = std::max(due, now);  // lost time is not made up with a burst of frames
-    return due - now;
+    due = std::max(due, now - FramesMadeUp * interval);
+    return std::max(due - now, 0.0);
 }
 
 }  // namespace host

@@ -22,3 +22,18 @@ TEST(FramePacer, FollowsATrueVsyncAndOtherwiseTheSteps) {
         EXPECT_NEAR(frames, framesASecond, 1) << claimedRate << " Hz, waits: " << waits;
     }
 }
+
+TEST(FramePacer, KeepsThePaceOfAnUnevenRendererButMakesUpNoStall) {
+    host::FramePacer pacer(1.0 / 90, 0, 0);
+    int frames = 0, framesJustAfterTheStall = 0;
+    double now = 0;
+    for (int frame = 0; now < 3; ++frame) {
+        const bool stalls = frame == 90;
+        now += stalls ? 0.5 : frame % 2 ? 0.013 : 0.008;  // in all, a little less than a step
+        frames += now >= 2 && now < 3;
+        framesJustAfterTheStall += now > 1.5 && now < 1.55;
+        now += pacer.sleepAfterFrame(now);
+    }
+    EXPECT_NEAR(frames, 90, 1);
+    EXPECT_LE(framesJustAfterTheStall, 6);
+}

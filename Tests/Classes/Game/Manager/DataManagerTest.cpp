@@ -1,4 +1,5 @@
 #include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/Game/Logic/PlayerLogic.h"
 #include "Engine/Core/Files.h"
 #include "Tests/Classes/Game/Manager/WatchedRun.h"
 #include "Tests/Support/LogRecord.h"
@@ -83,6 +84,65 @@ TEST(Play, ALiftMeetsTheHeroAndLetsGoAtTheFarEnd) {
     EXPECT_EQ(run.hero().positionY, 156);
     EXPECT_THAT(run.animations, testing::Contains(Stay));
     EXPECT_FALSE(run.hero().isStaying);
+}
+
+TEST(Play, ConveyorsStopForGroundAsHighAsThemWithinTheirNextStep) {
+    struct Obstacle {
+        int key;
+        float height;
+        bool blocks;
+    } const obstacles[] = {
+        {1100, 76, true},   // its top level with the conveyor
+        {1122, 90, true},   // at the conveyor's front after the step
+        {1123, 76, false},  // just beyond it
+        {1100, 75, false},  // its top below the conveyor
+        {999, 90, false},   // behind the conveyor's start
+    };
+    for (const auto& [key, height, blocks] : obstacles) {
+        for (const bool isRock : {false, true}) {
+            WatchedRun run(meadow());
+            const ConveyorData conveyor{{1000, 116}, {120, 20}, 1000};
+            if (isRock) {
+                run.onScreen().rocks[key] = RockData{{float(key), 40}, {25, height}};
+            } else {
+                run.onScreen().grounds[key] = GroundData{{float(key), 40}, {25, height}};
+            }
+            EXPECT_EQ(run.run().canConveyorMove(conveyor, Replay::StepTime), !blocks) << key << " " << height;
+        }
+    }
+}
+
+TEST(Play, ASpringIsTriedOnlyOnceHisFrontReachesItsKey) {
+    for (const auto& [front, bounces] : {std::pair{1000.f, true}, {999.75f, false}}) {
+        WatchedRun run(meadow());
+        run.onScreen().springs[1000][124].position = {1009, 124};
+        PlayerData hero = run.hero();
+        hero.positionX = front - hero.frontWidth;
+        hero.positionY = 112;
+        EXPECT_EQ(run.run().checkSprings(hero), bounces) << front;
+        EXPECT_EQ(run.onScreen().springs[1000][124].isExpanded, bounces);
+        EXPECT_EQ(run.reports["expandSpring"], bounces);
+    }
+}
+
+TEST(Play, ASliderTurnsTheHeroBackUntilHeLandsAfreshOnOtherGround) {
+    SliderData slider;
+    slider.position = {600, 92};
+    slider.length = 10;
+    const LogRecord log;
+    WatchedRun run(StageBuilder().ground(0, 300).ground(300, 300).add(slider).goal(3000));
+    run.playTo(592);
+    EXPECT_EQ(run.hero().positionY, 110);
+    EXPECT_FALSE(PlayerLogic::getIsPlayersDirectionFront(run.hero()));
+    // Back on the ground he left, he goes on facing back: he has stood on it all along.
+    run.playUntil({}, [&] { return run.hero().positionX < 590; });
+    EXPECT_EQ(run.hero().positionY, 112);
+    EXPECT_THAT(log.diagnostics, ElementsAre("back!"));
+
+    // The ground behind it is new to him, and turns him front as soon as his body reaches its top.
+    run.playUntil({}, [&] { return PlayerLogic::getIsPlayersDirectionFront(run.hero()); });
+    EXPECT_EQ(run.hero().positionX, 302);
+    EXPECT_THAT(log.diagnostics, ElementsAre("back!", "front!"));
 }
 
 TEST(Play, FalseGroundAndBlinkingGhostsVanishOnceAheadOfTheHero) {

@@ -1,4 +1,5 @@
 #include "Classes/App/Services/PrivateUserDefault.h"
+#include "Classes/Game/Logic/ObjectsLogic.h"
 #include "Classes/Game/Logic/PlayerLogic.h"
 #include "Engine/Core/Files.h"
 #include "Tests/Classes/Game/Manager/WatchedRun.h"
@@ -143,6 +144,35 @@ TEST(Play, ASliderTurnsTheHeroBackUntilHeLandsAfreshOnOtherGround) {
     run.playUntil({}, [&] { return PlayerLogic::getIsPlayersDirectionFront(run.hero()); });
     EXPECT_EQ(run.hero().positionX, 302);
     EXPECT_THAT(log.diagnostics, ElementsAre("back!", "front!"));
+}
+
+TEST(Play, SolidsAreTestedBeforeEnemiesAndTheFirstKillEndsThePass) {
+    for (const bool hasGround : {false, true}) {
+        WatchedRun run(StageBuilder().goal(3000));
+        ObjectsData onScreen;
+        if (hasGround) onScreen.grounds[100] = GroundData{{100, 40}, {200, 76}};
+        onScreen.bars[101][200] = BarData{{101, 200}, {144, 20}, true};
+        onScreen.spikes[95][110].position = {95, 110};
+
+        PlayerData& hero = *run.run().getPlayer();
+        PlayerLogic::setPlayerDrop(hero);
+        PlayerData previous = hero;
+        previous.positionX = 93;
+        previous.positionY = 100;
+        hero.positionX = 95;
+        hero.positionY = 99.5f;
+        hero.velocityY = -0.5f;
+        engine::Point damage;
+
+        EXPECT_TRUE(ObjectsLogic::checkCollision(&run.run(), onScreen, hero, previous, damage));
+        // The ground's side strikes the front of his lower body; the spike meets him halfway.
+        const engine::Point struck =
+            hasGround ? engine::Point{101.4f, 105.5f} : engine::Point{95.9f, 110.75f};
+        EXPECT_FLOAT_EQ(damage.x, struck.x);
+        EXPECT_FLOAT_EQ(damage.y, struck.y);
+        EXPECT_EQ(onScreen.bars[101][200].isStoodOn, hasGround)
+            << "tested only when nothing killed before it";
+    }
 }
 
 TEST(Play, FalseGroundAndBlinkingGhostsVanishOnceAheadOfTheHero) {

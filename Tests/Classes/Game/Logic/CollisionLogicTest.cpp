@@ -109,20 +109,33 @@ TEST(HazardCollision, EveryPieceOfARowOrAColumnKills) {
 }
 
 TEST(HazardCollision, ARingKillsExactlyWhereOneOfItsGhostsWould) {
-    GhostData ring;
-    ring.kind = GhostKind::RingOf24;
-    DataHandler::initBufferData(ring);
-    int hits = 0;
-    for (float x = -210; x < 210; x += 7) {
-        for (float y = -220; y < 200; y += 7) {
-            bool isHit = false;
-            for (int i = 0; i < 24; ++i)
-                isHit |= kills(SpikeData{DataHandler::calcGhostPosition(ring, i)}, {x, y});
-            ASSERT_EQ(kills(ring, {x, y}), isHit) << x << ',' << y;
-            hits += isHit;
+    struct Area {
+        Point from, to;
+        float step;
+    };
+    // All round the ring, and finely over the top of it, where a ghost faces the hero's head or feet.
+    const Area areas[] = {{{-210, -220}, {210, 200}, 7}, {{-30, 120}, {30, 200}, 0.5f}};
+    // Also as far along as a stage may place it, where a unit has the fewest bits behind the point.
+    for (const Point centre : {Point{0, 0}, Point{999'000, 150}}) {
+        GhostData ring;
+        ring.kind = GhostKind::RingOf24;
+        ring.position = centre;
+        DataHandler::initBufferData(ring);
+        for (const auto& [from, to, step] : areas) {
+            int hits = 0;
+            for (float x = from.x; x < to.x; x += step) {
+                for (float y = from.y; y < to.y; y += step) {
+                    const Point feet = centre + Point{x, y};
+                    bool isHit = false;
+                    for (int i = 0; i < 24; ++i)
+                        isHit |= kills(SpikeData{DataHandler::calcGhostPosition(ring, i)}, feet);
+                    ASSERT_EQ(kills(ring, feet), isHit) << feet.x << ',' << feet.y;
+                    hits += isHit;
+                }
+            }
+            EXPECT_GT(hits, 100);
         }
     }
-    EXPECT_GT(hits, 100);
 }
 
 }  // namespace

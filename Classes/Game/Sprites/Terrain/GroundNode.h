@@ -21,6 +21,9 @@ protected:
 
 private:
     void setSprites(float width, float height, bool shadow, const std::string& frameName);
-    // Under the stretch of the node from one x to another.
-    void setShadowSprite(float from, float to);
+    void setSprite(float x, engine::Rect piece, bool shadow, const std::string& frameName);
+    // Under the strip at x, from where the shadow so far ends.
+    void setShadowSprite(float x, engine::Rect piece);
+
+    float shadowEnd = 0;
 };

@@ -18,7 +18,7 @@ struct CollisionPass {
 
     // A landing widens the hero, so his front is read anew for every key.
     template <class Entry>
-    bool checkPlatforms(std::map<int, Entry>& set) const {
+    bool checkPlatforms(SortedMap<Entry>& set) const {
         for (auto& [key, entry] : set) {
             if (key > hero.frontX()) break;
             if (checkEntry(entry)) return true;
@@ -29,7 +29,7 @@ struct CollisionPass {
     bool checkEntry(InSequence auto& floorPiece) const { return checkPlatform(floorPiece); }
 
     template <class Record>
-    bool checkEntry(std::map<int, Record>& column) const {
+    bool checkEntry(SortedMap<Record>& column) const {
         for (auto& [subKey, box] : column) {
             if (!isLeftBehind(box) && checkPlatform(box)) return true;
         }

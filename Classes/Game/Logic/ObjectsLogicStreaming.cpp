@@ -12,7 +12,7 @@ namespace {
 constexpr int None = UserObjectsData::None;
 
 template <class Record>
-using Column = std::map<int, Record>;
+using Column = SortedMap<Record>;
 
 // --- Bringing on
 
@@ -26,7 +26,7 @@ void bringOn(DataManager& run, int key, const Column<Record>& column) {
 bool isDue(int next, float limit) { return next >= 0 && next < limit; }
 
 template <class Entry>
-bool add(DataManager& run, const std::map<int, Entry>& set, ObjectsMapKeys type, float limit) {
+bool add(DataManager& run, const SortedMap<Entry>& set, ObjectsMapKeys type, float limit) {
     const int next = run.getNextObject(type);
     if (!isDue(next, limit)) return false;
 

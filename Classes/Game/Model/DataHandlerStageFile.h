@@ -17,22 +17,22 @@ void DataHandler::convertMapToData(const engine::ValueMap& map, Record& record) 
 
 template <class Record>
 DataSequence<Record> DataHandler::convertValueMapToDataSequence(const engine::ValueMap& map) {
-    DataSequence<Record> sequence;
+    std::vector<typename DataSequence<Record>::value_type> records;
+    records.reserve(map.size());
     for (const auto& [name, value] : map) {
-        Record record;
+        Record& record = records.emplace_back(StageFormat::keyOf(name), Record{}).second;
         convertMapToData(value.asMap(), record);
-        insert(sequence, std::move(record), StageFormat::keyOf(name));
     }
-    return sequence;
+    return DataSequence<Record>(std::move(records));
 }
 
 template <class Record>
 DataMatrix<Record> DataHandler::convertValueMapToDataMatrix(const engine::ValueMap& map) {
-    DataMatrix<Record> matrix;
-    for (const auto& [name, column] : map) {
-        matrix.try_emplace(StageFormat::keyOf(name), convertValueMapToDataSequence<Record>(column.asMap()));
-    }
-    return matrix;
+    std::vector<typename DataMatrix<Record>::value_type> columns;
+    columns.reserve(map.size());
+    for (const auto& [name, column] : map)
+        columns.emplace_back(StageFormat::keyOf(name), convertValueMapToDataSequence<Record>(column.asMap()));
+    return DataMatrix<Record>(std::move(columns));
 }
 
 template <class Record>

@@ -113,17 +113,21 @@ TEST(Streaming, AnUpdateThatBringsNothingOnAllocatesNothing) {
                                               [](const volatile void*) {});
     StageReplay replay(StageBuilder::busyStage(5000));
     replay.playTick();
-    int streamingUpdates = 0;
+    int streamingUpdates = 0, allocatingUpdates = 0;
     while (replay.hero().positionX < 3000) {
         const UserObjectsData before = *replay.run().getNextObjects();
         allocations = 0;
         replay.playTick();
-        const int count = allocations;
         const bool hasStreamed = std::memcmp(&before, replay.run().getNextObjects(), sizeof before) != 0;
-        ASSERT_EQ(count > 0, hasStreamed) << "at tick " << replay.nextTick();
+        if (!hasStreamed) {
+            ASSERT_EQ(allocations, 0) << "at tick " << replay.nextTick();
+        }
         streamingUpdates += hasStreamed;
+        allocatingUpdates += allocations > 0;
     }
     EXPECT_GT(streamingUpdates, 50);
+    // Growing the on-screen set does allocate, so the count would have seen a quiet update's.
+    EXPECT_GT(allocatingUpdates, 0);
 }
 
 }  // namespace

@@ -20,6 +20,38 @@ TEST(DataSets, TheFirstRecordUnderAKeyStaysAndAnEmptiedColumnGoes) {
     EXPECT_TRUE(objects.blocks.empty());
 }
 
+TEST(DataSets, StayInTheOrderOfTheirKeysWhateverOrderTheyAreFilledIn) {
+    const auto at = []<class Record>(float x, Record record) {
+        record.position.x = x;
+        return record;
+    };
+    const auto keysOf = [](const auto& set) {
+        std::vector<int> keys;
+        for (const auto& [key, record] : set) keys.push_back(key);
+        return keys;
+    };
+    using testing::ElementsAre;
+
+    DataSequence<GroundData> grounds;
+    for (const int key : {500, -20, 300, 900, 0, 300, 700})
+        DataHandler::insert(grounds, at(key, GroundData()), key);
+    DataHandler::erase(grounds, 900);
+    DataHandler::erase(grounds, 301);
+    EXPECT_THAT(keysOf(grounds), ElementsAre(-20, 0, 300, 500, 700));
+    EXPECT_EQ(grounds.lower_bound(300)->first, 300);
+    EXPECT_EQ(grounds.upper_bound(300)->first, 500);
+    EXPECT_EQ(grounds.lower_bound(701), grounds.end());
+    EXPECT_EQ(findRecord(grounds, 500)->position.x, 500);
+    EXPECT_EQ(findRecord(grounds, 501), nullptr);
+    EXPECT_THROW(grounds.at(1), std::out_of_range);
+
+    // As a file reads them: of two under one key, the one read first stays.
+    const DataSequence<RockData> rocks(
+        {{40, at(1, RockData())}, {-5, at(2, RockData())}, {40, at(3, RockData())}});
+    EXPECT_THAT(keysOf(rocks), ElementsAre(-5, 40));
+    EXPECT_EQ(rocks.at(40).position.x, 1);
+}
+
 TEST(ObjectGeometry, AnIdentifierGivesTheBoxOfItsObject) {
     const ObjectsData stage = StageBuilder()
                                   .ground(5, 480)

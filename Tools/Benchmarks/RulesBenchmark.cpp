@@ -170,7 +170,8 @@ private:
 
 }  // namespace
 
-BENCHMARK(updateAtEndOfBusyStage)->ArgName("length")->Arg(ShortStage)->Arg(LongStage);
+// A shared machine slows a run now and then, by half or more: of five, the cheapest is the cost.
+BENCHMARK(updateAtEndOfBusyStage)->ArgName("length")->Arg(ShortStage)->Arg(LongStage)->Repetitions(5);
 BENCHMARK(playRecording)->ArgName("stage")->DenseRange(1, 12);
 BENCHMARK(killByWall)->ArgName("diagnostics")->Arg(0)->Arg(1);
 

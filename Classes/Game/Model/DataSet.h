@@ -26,9 +26,9 @@ public:
     SortedMap() = default;
     // Entries in any order; of two under the same key, the earlier stays.
     explicit SortedMap(std::vector<value_type> unsorted) : entries(std::move(unsorted)) {
-        std::ranges::stable_sort(entries, {}, &value_type::first);
-        const auto [end, last] = std::ranges::unique(entries, {}, &value_type::first);
-        entries.erase(end, last);
+        std::stable_sort(entries.begin(), entries.end(), isBefore);
+        const auto sameKey = [](const value_type& a, const value_type& b) { return a.first == b.first; };
+        entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
     }
 
     iterator begin() { return entries.begin(); }
@@ -45,14 +45,10 @@ public:
     void clear() { entries.clear(); }
 
     // The first entry whose key is not less than `key`, and the first whose key is greater.
-    iterator lower_bound(int key) { return std::ranges::lower_bound(entries, key, {}, &value_type::first); }
-    const_iterator lower_bound(int key) const {
-        return std::ranges::lower_bound(entries, key, {}, &value_type::first);
-    }
-    iterator upper_bound(int key) { return std::ranges::upper_bound(entries, key, {}, &value_type::first); }
-    const_iterator upper_bound(int key) const {
-        return std::ranges::upper_bound(entries, key, {}, &value_type::first);
-    }
+    iterator lower_bound(int key) { return std::lower_bound(begin(), end(), key, isBelow); }
+    const_iterator lower_bound(int key) const { return std::lower_bound(begin(), end(), key, isBelow); }
+    iterator upper_bound(int key) { return std::upper_bound(begin(), end(), key, isAbove); }
+    const_iterator upper_bound(int key) const { return std::upper_bound(begin(), end(), key, isAbove); }
 
     iterator find(int key) {
         const auto found = lower_bound(key);
@@ -99,6 +95,9 @@ public:
     bool operator==(const SortedMap&) const = default;
 
 private:
+    static bool isBefore(const value_type& a, const value_type& b) { return a.first < b.first; }
+    static bool isBelow(const value_type& entry, int key) { return entry.first < key; }
+    static bool isAbove(int key, const value_type& entry) { return key < entry.first; }
     bool isAt(const_iterator place, int key) const { return place != end() && place->first == key; }
 
     std::vector<value_type> entries;

@@ -42,7 +42,6 @@ public:
 
     bool empty() const { return entries.empty(); }
     std::size_t size() const { return entries.size(); }
-    void clear() { entries.clear(); }
 
     // The first entry whose key is not less than `key`, and the first whose key is greater.
     iterator lower_bound(int key) { return std::lower_bound(begin(), end(), key, isBelow); }
@@ -91,8 +90,6 @@ public:
         return 1;
     }
     iterator erase(const_iterator entry) { return entries.erase(entry); }
-
-    bool operator==(const SortedMap&) const = default;
 
 private:
     static bool isBefore(const value_type& a, const value_type& b) { return a.first < b.first; }

@@ -1,5 +1,6 @@
 // Plays recorded touches through the real rules, without a window. The progress store is given no
-// file, so the player's own is neither read nor written.
+// file, so the player's own is neither read nor written. As checks rely on, the exit status says whether
+// the run was won.
 
 #include <charconv>
 #include <cmath>
@@ -17,7 +18,18 @@ namespace {
 
 constexpr char Usage[] =
     "usage: replay --stage FILE [--width UNITS] [--touches FILE] [--trace]\n"
-    "       replay --boss 1|2|3 [--seed S] [--width UNITS] [--touches FILE] [--trace]\n";
+    "       replay --boss 1|2|3 [--seed S] [--width UNITS] [--touches FILE] [--trace]\n"
+    "\n"
+    "Plays a stage or a boss battle with the touches in FILE, lines of \"TICK down\" or \"TICK up\" (none\n"
+    "when it is not named), and prints how the run ends: cleared, door, won, killed or timeout.\n"
+    "  --width   of the window, 568 when not given\n"
+    "  --seed    of the third boss's lanes, 1 when not given\n"
+    "  --trace   before the ending, a line for every tick of play: the tick, the hero's x, the hero's y\n"
+    "\n"
+    "Exit status: 0 when the run is won (cleared, door, won), 1 when it is lost (killed, timeout),\n"
+    "2 for a usage fault, a file that cannot be read or output that cannot be written.\n";
+
+enum ExitStatus { Success = 0, Lost = 1, Fault = 2 };
 
 struct Options {
     std::optional<std::string> stageFile;
@@ -26,6 +38,7 @@ struct Options {
     std::optional<std::string> touchesFile;
     float width = 568;
     bool isTraced = false;
+    bool isHelpAsked = false;
 };
 
 template <class Number>
@@ -56,6 +69,10 @@ std::optional<Options> parseOptions(int count, char** arguments) {
     Options options;
     for (int i = 1; i < count; ++i) {
         const std::string_view name = arguments[i];
+        if (name == "--help") {
+            options.isHelpAsked = true;
+            return options;
+        }
         if (name == "--trace") {
             options.isTraced = true;
         } else if (++i == count || !setOption(options, name, arguments[i])) {
@@ -86,12 +103,17 @@ int main(int argc, char** argv) {
     const auto options = parseOptions(argc, argv);
     if (!options) {
         std::fputs(Usage, stderr);
-        return 2;
+        return Fault;
+    }
+    if (options->isHelpAsked) {
+        std::fputs(Usage, stdout);
+        return std::fflush(stdout) == 0 ? Success : Fault;
     }
     const auto touches = options->touchesFile ? readTouches(*options->touchesFile) : Touches();
     const auto replay = makeReplay(*options);
-    if (!touches || !replay) return 1;
+    if (!touches || !replay) return Fault;
 
     std::puts(Replay::nameOf(replay->play(*touches, options->isTraced ? printTick : nullptr)));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fflush(stdout) != 0) return Fault;
+    return replay->hasWon() ? Success : Lost;
 }

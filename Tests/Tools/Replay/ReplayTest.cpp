@@ -47,8 +47,36 @@ TEST_F(ReplayProgram, TracesEveryTickButNoMovie) {
 
 TEST_F(ReplayProgram, GivesUpOnAnEndlessStage) {
     writeStage(StageBuilder().ground(0, 100'000));
-    ASSERT_EQ(run("--stage stage --trace"), 0);
+    EXPECT_EQ(run("--stage stage --trace"), 1);
     EXPECT_THAT(out(), EndsWith("\n26999 53990.000 112.000\ntimeout\n"));
+}
+
+TEST_F(ReplayProgram, SucceedsOnlyWhenTheRunIsWon) {
+    const ObjectsData meadow = StageBuilder().ground(0, 3000).goal(2000);
+    ObjectsData castle = meadow;
+    castle.hasBoss = true;
+    const ObjectsData gap = StageBuilder().ground(0, 500).ground(590, 2000).goal(2000);
+    for (const auto& [stage, outcome, status] :
+         {std::tuple{meadow, "cleared", 0}, {castle, "door", 0}, {gap, "killed", 1}}) {
+        writeStage(stage);
+        EXPECT_EQ(run("--stage stage"), status) << outcome;
+        EXPECT_EQ(out(), outcome + std::string("\n"));
+    }
+
+    EXPECT_EQ(run("--boss 1 --touches '" QUILLMOOR_ROOT "/Assets/Courses/boss-1.touches'"), 0);
+    EXPECT_EQ(out(), "won\n");
+    EXPECT_EQ(run("--boss 1"), 1);
+    EXPECT_EQ(out(), "killed\n");
+}
+
+TEST_F(ReplayProgram, HelpNamesTheColumnsOfTheTraceAndTheExitStatus) {
+    for (const char* arguments : {"--help", "--stage stage --help"}) {
+        EXPECT_EQ(run(arguments), 0) << arguments;
+        EXPECT_THAT(out(), AllOf(StartsWith("usage: replay --stage FILE"),
+                                 HasSubstr("the tick, the hero's x, the hero's y"),
+                                 HasSubstr("0 when the run is won"), HasSubstr("1 when it is lost")));
+        EXPECT_EQ(err(), "");
+    }
 }
 
 TEST_F(ReplayProgram, PlaysABossWithTheLanesOfItsSeed) {
@@ -70,7 +98,7 @@ TEST_F(ReplayProgram, FailsWithAMessageOnBadInput) {
          {"", "--stage", "--stage absent", "--stage rejected", "--stage stage --touches absent",
           "--stage stage --touches rejected", "--stage stage --width 0", "--stage stage --fast 1", "--boss 0",
           "--boss 4", "--boss 1 --stage stage", "--boss 3 --seed x"}) {
-        EXPECT_THAT(run(arguments), testing::AnyOf(1, 2)) << arguments;
+        EXPECT_EQ(run(arguments), 2) << arguments;
         EXPECT_EQ(out(), "");
         EXPECT_THAT(err(), StartsWith("error: "));
     }

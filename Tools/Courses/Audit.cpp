@@ -1,5 +1,7 @@
 #include "Tools/Courses/Audit.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Format.h"
 #include "Tools/Courses/Search.h"
 
@@ -97,4 +99,16 @@ private:
 
 std::vector<std::string> audit(const ObjectsData& stage, const Touches& touches) {
     return Audit(stage, touches).findings();
+}
+
+std::string auditScope(const ObjectsData& stage) {
+    const auto counted = [](std::size_t count, const char* name) {
+        return format("%zu %s%s", count, name, count == 1 ? "" : "s");
+    };
+    const auto growing =
+        std::ranges::count_if(stage.rocks, [](const auto& entry) { return entry.second.isGrowing; });
+    return counted(stage.springs.size(), "spring") + ", " + counted(stage.conveyors.size(), "conveyor") +
+           ", " + counted(stage.lifts.size(), "lift") + ", " +
+           counted(static_cast<std::size_t>(growing), "growing rock") + " and " +
+           counted(stage.sliders.size(), "slider");
 }

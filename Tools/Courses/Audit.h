@@ -12,3 +12,6 @@
 // to and fro for ever.
 // `touches` win the stage; they bring each search to its place.
 std::vector<std::string> audit(const ObjectsData& stage, const Touches& touches);
+
+// What audit looks at, as in "2 springs, 1 conveyor, 0 lifts, 1 growing rock and 3 sliders".
+std::string auditScope(const ObjectsData& stage);

@@ -15,12 +15,14 @@ Files::Path Course::courseFile() const { return root / format("Assets/Courses/st
 Files::Path Course::touchesFile() const { return courseFile().replace_extension("touches"); }
 Files::Path Course::stageFile() const { return root / format("Resources/data/STAGE_%d.txt", number); }
 
-std::optional<std::string> Course::compile() const {
+std::optional<CompiledCourse> Course::compile() const {
     const auto source = Files::readRequired(courseFile());
     const auto objects = source ? parseCourse(*source, courseFile(), number) : std::nullopt;
     if (!objects) return std::nullopt;
-    const std::string text = stageFileText(*objects);
-    return DataManager::parseStage(text, courseFile()) ? std::optional(text) : std::nullopt;
+    std::string text = stageFileText(*objects);
+    auto stage = DataManager::parseStage(text, courseFile());
+    if (!stage) return std::nullopt;
+    return CompiledCourse{std::move(text), std::move(*stage)};
 }
 
 std::optional<ObjectsData> Course::stage() const { return readStageFile(stageFile()); }

@@ -5,6 +5,12 @@
 #include "Classes/Game/Model/ObjectsData.h"
 #include "Tools/Replay/Touches.h"
 
+// A course made into the text of its stage file, and what the game reads from that.
+struct CompiledCourse {
+    std::string text;
+    ObjectsData stage;
+};
+
 // The three files of one stage in a checkout. What cannot be read is an error in the log.
 class Course {
 public:
@@ -14,8 +20,8 @@ public:
     std::filesystem::path touchesFile() const;
     std::filesystem::path stageFile() const;
 
-    // The text that the stage file should have. Nothing when the game would reject it.
-    std::optional<std::string> compile() const;
+    // What the stage file should be. Nothing when the game would reject it.
+    std::optional<CompiledCourse> compile() const;
     // The stage file, as the game reads it.
     std::optional<ObjectsData> stage() const;
     std::optional<Touches> touches() const;

@@ -1,4 +1,5 @@
-// The course designer's tool. It works on the checkout in the current folder.
+// The course designer's tool. It works on the checkout in the current folder, and says on standard
+// output what it has checked and written: a line for each stage that passes.
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "Tools/Courses/Course.h"
 #include "Tools/Courses/Search.h"
 #include "Tools/Courses/Timing.h"
+#include "Tools/Courses/Widths.h"
 
 using namespace engine;
 
@@ -19,14 +21,30 @@ namespace {
 constexpr char Usage[] =
     "usage: courses COMMAND [STAGE]...      all twelve when no stage is named\n"
     "  compile   makes the stage file from the course\n"
-    "  record    compiles, then finds a winning recording\n"
+    "  record    compiles, then finds a winning recording; writes both only if it is fair at every width\n"
     "  audit     compiles, then looks for objects that can be done without, and for traps\n";
 
 constexpr int WidestLeeway = 24;  // ticks; more than that is not worth measuring
 
+std::string nameOf(const Files::Path& file) { return file.lexically_normal().string(); }
+
+// One line for a stage that has passed, in its turn among the errors of the others.
+void report(const Course& course, const std::string& text) {
+    std::printf("stage %d: %s\n", course.number, text.c_str());
+    std::fflush(stdout);
+}
+
+// The stage that the game will read, once its file is written.
+std::optional<ObjectsData> writeStageFile(const Course& course) {
+    auto compiled = course.compile();
+    if (!compiled || !Files::write(course.stageFile(), compiled->text)) return std::nullopt;
+    return std::move(compiled->stage);
+}
+
 bool compile(const Course& course) {
-    const auto text = course.compile();
-    return text && Files::write(course.stageFile(), *text);
+    if (!writeStageFile(course)) return false;
+    report(course, format("wrote %s, which the game reads", nameOf(course.stageFile()).c_str()));
+    return true;
 }
 
 std::string recordingText(const Touches& touches, const std::vector<Jump>& jumps) {
@@ -41,17 +59,7 @@ std::string recordingText(const Touches& touches, const std::vector<Jump>& jumps
     return text;
 }
 
-bool record(const Course& course) {
-    const auto stage = compile(course) ? course.stage() : std::nullopt;
-    if (!stage) return false;
-    Attempt attempt = search(StageReplay(*stage), Person);
-    if (!attempt.hasWon) {
-        LOG_ERROR("stage %d: found no way past x %.0f", course.number, attempt.reach);
-        return false;
-    }
-    dropNeedlessJumps(*stage, attempt.touches);
-    centreJumps(*stage, attempt.touches, WidestLeeway);
-    const auto jumps = measureJumps(*stage, attempt.touches, WidestLeeway);
+bool isFair(const Course& course, const std::vector<Jump>& jumps) {
     bool isFair = true;
     for (const Jump& jump : jumps) {
         if (std::min(jump.early, jump.late) >= course.leeway()) continue;
@@ -59,11 +67,52 @@ bool record(const Course& course) {
                   jump.late);
         isFair = false;
     }
-    return Files::write(course.touchesFile(), recordingText(attempt.touches, jumps)) && isFair;
+    return isFair;
+}
+
+bool winsAtEveryWidth(const Course& course, const ObjectsData& stage, const Touches& touches) {
+    const std::vector<int> lost = widthsLost(stage, touches);
+    for (int width : lost)
+        LOG_ERROR("stage %d: the recording does not win in a window %d wide", course.number, width);
+    return lost.empty();
+}
+
+std::string describeJumps(const std::vector<Jump>& jumps) {
+    if (jumps.empty()) return "no single jump";
+    int leeway = WidestLeeway;
+    for (const Jump& jump : jumps) leeway = std::min({leeway, jump.early, jump.late});
+    if (jumps.size() == 1) return format("1 single jump that may come %d ticks early or late", leeway);
+    return format("%zu single jumps that may each come %d ticks early or late", jumps.size(), leeway);
+}
+
+// Writes nothing unless the new recording holds, so that a course that fails keeps its old files.
+bool record(const Course& course) {
+    const auto compiled = course.compile();
+    if (!compiled) return false;
+    const ObjectsData& stage = compiled->stage;
+    Attempt attempt = search(StageReplay(stage), Person);
+    if (!attempt.hasWon) {
+        LOG_ERROR("stage %d: found no way past x %.0f", course.number, attempt.reach);
+        return false;
+    }
+    dropNeedlessJumps(stage, attempt.touches);
+    centreJumps(stage, attempt.touches, WidestLeeway);
+    const auto jumps = measureJumps(stage, attempt.touches, WidestLeeway);
+    const bool isFairEnough = isFair(course, jumps);
+    const bool isWideEnough = winsAtEveryWidth(course, stage, attempt.touches);
+    if (!isFairEnough || !isWideEnough || !Files::write(course.stageFile(), compiled->text) ||
+        !Files::write(course.touchesFile(), recordingText(attempt.touches, jumps)))
+        return false;
+
+    report(course, format("wrote %s and %s, %zu touches that win in windows %d to %d wide, with %s",
+                          nameOf(course.stageFile()).c_str(), nameOf(course.touchesFile()).c_str(),
+                          attempt.touches.size(), WindowWidths.front(), WindowWidths.back(),
+                          describeJumps(jumps).c_str()));
+    return true;
 }
 
 bool reportAudit(const Course& course) {
-    const auto stage = compile(course) ? course.stage() : std::nullopt;
+    const auto stage = writeStageFile(course);
     const auto touches = course.touches();
     if (!stage || !touches) return false;
     StageReplay replay(*stage);
@@ -75,7 +124,11 @@ bool reportAudit(const Course& course) {
     }
     const auto findings = audit(*stage, *touches);
     for (const std::string& finding : findings) LOG_ERROR("stage %d: %s", course.number, finding.c_str());
-    return findings.empty();
+    if (!findings.empty()) return false;
+
+    report(course, format("the recording wins; of %s, none can be done without, and no slider traps the hero",
+                          auditScope(*stage).c_str()));
+    return true;
 }
 
 // Empty when an argument is not the number of a stage.
@@ -87,7 +140,10 @@ std::vector<int> stagesNamed(char** first, char** last) {
     for (; first != last; ++first) {
         char* end = nullptr;
         const long number = std::strtol(*first, &end, 10);
-        if (*end || number < 1 || number > StageCount) return {};
+        if (*end || number < 1 || number > StageCount) {
+            LOG_ERROR("there is no stage %s: the stages are 1 to %d", *first, StageCount);
+            return {};
+        }
         stages.push_back(static_cast<int>(number));
     }
     return stages;
@@ -99,6 +155,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, bool (*)(const Course&)> commands{
         {"compile", compile}, {"record", record}, {"audit", reportAudit}};
     const auto command = commands.find(argc > 1 ? argv[1] : "");
+    if (argc > 1 && command == commands.end()) LOG_ERROR("%s is not a command", argv[1]);
     const auto stages = command == commands.end() ? std::vector<int>() : stagesNamed(argv + 2, argv + argc);
     if (stages.empty()) {
         std::fputs(Usage, stderr);

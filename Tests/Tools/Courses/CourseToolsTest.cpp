@@ -37,4 +37,11 @@ TEST(CourseTools, AuditFindsNeedlessCarriersAndTraps) {
                 ElementsAre(HasSubstr("trapped")));
 }
 
+TEST(CourseTools, AuditCountsWhatItLooksAt) {
+    EXPECT_EQ(
+        auditScope(courseWith("spring 350 0\nspring 350 60\nrock 400 0 60 grows\nrock 480 0 60 shrinks\n"
+                              "lift 300 0 260 0\nslider 400 0 10\nconveyor 450 0")),
+        "1 spring, 1 conveyor, 1 lift, 1 growing rock and 1 slider");
+}
+
 }  // namespace

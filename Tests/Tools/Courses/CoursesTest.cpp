@@ -13,6 +13,7 @@
 #include "Tools/Courses/Search.h"
 #include "Tools/Courses/Surroundings.h"
 #include "Tools/Courses/Timing.h"
+#include "Tools/Courses/Widths.h"
 
 namespace {
 
@@ -56,23 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Stage, EveryCourse, testing::Range(1, StageCount + 1),
 
 TEST_P(EveryCourse, StageFileIsUpToDate) {
     const JSONUtils json;
-    EXPECT_TRUE(json.valueFromString(course.compile().value()) ==
+    EXPECT_TRUE(json.valueFromString(course.compile().value().text) ==
                 json.valueFromString(engine::Files::read(course.stageFile()).value()))
         << "run Tools/make-courses.sh";
 }
 
 TEST_P(EveryCourse, RecordingWinsAtEveryWidth) {
     const Outcome win = isCastleStage(course.number) ? Outcome::Door : Outcome::Cleared;
-    // In a window of odd width the run-up to every pipe takes one tick more.
-    Touches delayed = touches;
-    StageReplay replay(stage);
-    for (RecordedTouch& touch : delayed) {
-        replay.playUntil(touches, [&] { return replay.nextTick() >= touch.tick; });
-        for (const auto& [x, switcher] : stage.switchers)
-            touch.tick += !switcher.isStart && x < replay.hero().positionX;
-    }
-
-    for (int width : {426, 480, 568, 694, 747}) {
+    const Touches delayed = delayedForOddWidth(stage, touches);
+    for (int width : WindowWidths) {
         engine::device.windowSize.width = width;
         EXPECT_EQ(play(width % 2 ? delayed : touches), win) << "at width " << width;
     }

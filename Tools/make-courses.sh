@@ -8,5 +8,9 @@ source Tools/packages.sh
 require_packages "${game_packages[@]}"
 
 cmake --preset release --log-level=WARNING >/dev/null
-cmake --build --preset release --target courses
+# The build is shown only when it fails, so that what the tool says stands alone.
+if ! build=$(cmake --build --preset release --target courses 2>&1); then
+    printf '%s\n' "$build" >&2
+    exit 1
+fi
 exec build/release/courses "${@:-compile}"

@@ -51,8 +51,9 @@ void TouchDispatcher::end(std::span<const Touch> touches) {
 void TouchDispatcher::cancel(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
         for (Layer* claimant : claimantsOf(touch)) claimant->onTouchCancelled(touch);
-        followed.erase(touch.id);
     }
+    tellAllAtOnce(touches, &Layer::onTouchesCancelled);
+    for (const Touch& touch : touches) followed.erase(touch.id);
 }
 
 void TouchDispatcher::cancelAll() {

@@ -41,6 +41,8 @@ public:
     virtual void onTouchesBegan(std::span<const Touch>) {}
     virtual void onTouchesMoved(std::span<const Touch>) {}
     virtual void onTouchesEnded(std::span<const Touch>) {}
+    // The system took these touches away: they end, but not by a lift.
+    virtual void onTouchesCancelled(std::span<const Touch>) {}
 
 private:
     TouchMode mode = TouchMode::Deaf;

@@ -12,6 +12,8 @@ inline constexpr engine::Color Blue{0, 0, 255};
 class SceneTest : public EngineTest {
 protected:
     SceneTest() { show(scene); }
+    // Touches still down are cancelled now, while the events that their listeners note still exist.
+    ~SceneTest() override { engine::mainLoop().shutDown(); }
 
     template <class T>
     T* add(T* node, int zOrder = 0) {

@@ -73,6 +73,8 @@ void EngineTest::dragTo(Point point, int finger) { sendTouch(TouchPhase::Moved, 
 
 void EngineTest::release(Point point, int finger) { sendTouch(TouchPhase::Ended, point, finger); }
 
+void EngineTest::cancel(Point point, int finger) { sendTouch(TouchPhase::Cancelled, point, finger); }
+
 void EngineTest::tap(Point point) {
     press(point);
     release(point);

@@ -31,6 +31,8 @@ protected:
     static void press(engine::Point point, int finger = 0);
     static void dragTo(engine::Point point, int finger = 0);
     static void release(engine::Point point, int finger = 0);
+    // The system takes the touch away, as an incoming call does.
+    static void cancel(engine::Point point, int finger = 0);
     static void tap(engine::Point point);
     static void tap(const engine::Node* node);
     static void swipe(engine::Point from, engine::Point to);

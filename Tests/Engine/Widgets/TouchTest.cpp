@@ -27,6 +27,7 @@ public:
         events->push_back(std::to_string(touches.size()) + " began");
     }
     void onTouchesEnded(std::span<const Touch>) override { events->push_back("ended"); }
+    void onTouchesCancelled(std::span<const Touch>) override { events->push_back("cancelled"); }
 
 private:
     std::vector<std::string>* events = nullptr;
@@ -67,6 +68,16 @@ TEST_F(Touches, AllAtOnceListenersGetWhatNobodySwallowedEvenFromBehindThem) {
     mainLoop().touch(TouchPhase::Began, three);
     release(OnButton, 1);
     EXPECT_THAT(events, ElementsAre("2 began", "fired"));
+}
+
+TEST_F(Touches, AllAtOnceListenersHearACancelledTouchAsItsEnd) {
+    listen(Layer::TouchMode::AllAtOnce, 0);
+    press(Elsewhere, 0);
+    press(OnButton, 1);
+    cancel(OnButton, 1);
+    release(OnButton, 1);
+    release(Elsewhere, 0);
+    EXPECT_THAT(events, ElementsAre("1 began", "1 began", "cancelled", "ended"));
 }
 
 TEST_F(Touches, AnOverlaySwallowsNewTouchesButAnOlderOneEndsWhereItBegan) {

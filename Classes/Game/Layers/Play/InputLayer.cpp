@@ -24,6 +24,10 @@ void InputLayer::onTouchesEnded(std::span<const Touch> touches) {
     reportTracked(touches, &InputLayerDelegate::touchEnded);
 }
 
+void InputLayer::onTouchesCancelled(std::span<const Touch> touches) {
+    reportTracked(touches, &InputLayerDelegate::touchEnded);
+}
+
 void InputLayer::reportTracked(std::span<const Touch> touches,
                                void (InputLayerDelegate::*report)(const Point&)) const {
     const auto tracked = std::ranges::find(touches, trackedTouchId, &Touch::id);

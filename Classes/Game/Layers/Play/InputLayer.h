@@ -14,7 +14,7 @@ protected:
 };
 
 // Passes on the touches that no button or overlay has taken: every beginning, and then what the latest finger
-// does.
+// does. A finger that the system takes away is let go.
 class InputLayer : public engine::Layer {
 public:
     static InputLayer* create() { return engine::make<InputLayer>(); }
@@ -25,6 +25,8 @@ public:
     void onTouchesBegan(std::span<const engine::Touch> touches) override;
     void onTouchesMoved(std::span<const engine::Touch> touches) override;
     void onTouchesEnded(std::span<const engine::Touch> touches) override;
+    // Ends the followed touch as a release does, or the button would stay held and the hero fly on.
+    void onTouchesCancelled(std::span<const engine::Touch> touches) override;
 
 private:
     void reportTracked(std::span<const engine::Touch> touches,

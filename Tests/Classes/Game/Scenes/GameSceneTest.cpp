@@ -3,6 +3,7 @@
 #include "Classes/App/Look.h"
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
+#include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Boss/UI/BossScene.h"
 #include "Classes/Game/Sprites/ControllerSprite.h"
 #include "Classes/Game/Sprites/Widgets.h"
@@ -222,6 +223,29 @@ TEST_F(StageScreen, ButtonTakesPressesWithinItsCircleAndIsReleasedByTheLatestFin
     EXPECT_TRUE(isButtonHeld());
     release({0, 0}, 2);
     EXPECT_FALSE(isButtonHeld());
+}
+
+TEST_F(StageScreen, ATouchThatTheSystemCancelsIsAReleaseInFlightAndInBattle) {
+    const Point button = Widgets::mainButtonPosition();
+    const auto heightAfter = [&](void (*letGo)(Point, int)) {
+        walkInto(levelStage(ActionType::Fly));
+        press(button);
+        runFor(0.2f);
+        letGo(button, 0);
+        runFor(0.3f);
+        return heroSprite()->position().y;
+    };
+    const float released = heightAfter(release);
+    EXPECT_EQ(heightAfter(cancel), released) << "he flies on";
+    EXPECT_FALSE(isButtonHeld());
+    EXPECT_LT(released, heightAfter([](Point, int) {}) - 20) << "a hold";
+
+    show(BossScene::createScene(4, 1));
+    ASSERT_TRUE(startPlay());
+    press(button);
+    ASSERT_FALSE(playLayer()->child<ControllerSprite>(BossLayer::Button)->getIsActive());
+    cancel(button);
+    EXPECT_TRUE(playLayer()->child<ControllerSprite>(BossLayer::Button)->getIsActive());
 }
 
 TEST_F(StageScreen, ButtonIsDeadOnceTheHeroIs) {

@@ -17,6 +17,7 @@ public:
     void onTouchesBegan(std::span<const Touch> touches) override { note("down", touches.front()); }
     void onTouchesMoved(std::span<const Touch> touches) override { note("move", touches.front()); }
     void onTouchesEnded(std::span<const Touch> touches) override { note("up", touches.front()); }
+    void onTouchesCancelled(std::span<const Touch> touches) override { note("cancel", touches.front()); }
 
     std::vector<std::string> entries;
 
@@ -72,6 +73,14 @@ TEST_F(HostFingers, EachFingerOnAScreenIsOneTouchDespiteItsEchoAsAMouse) {
     finger(SDL_FINGERDOWN, 42, 0.25f, 0.2f);
     finger(SDL_FINGERUP, 41, 0.5f, 0.5f);
     EXPECT_THAT(diary->entries, ElementsAre("down 0 at 284 160", "down 1 at 142 280", "up 0 at 284 160"));
+}
+
+TEST_F(HostFingers, AFingerThatLandsAgainWithoutALiftEndsItsOldTouchFirst) {
+    finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 5, 0.25f, 0.5f);
+    finger(SDL_FINGERUP, 5, 0.25f, 0.5f);
+    EXPECT_THAT(diary->entries, ElementsAre("down 0 at 284 160", "cancel 0 at 142 160", "down 0 at 142 160",
+                                            "up 0 at 142 160"));
 }
 
 TEST_F(HostFingers, InTheBackgroundAFingerCanLiftButNotLand) {

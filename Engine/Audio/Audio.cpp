@@ -19,6 +19,7 @@ void Audio::openDevice() {
 
 void Audio::closeDevice() {
     stopMusic();
+    stopAllEffects();
     mixer.reset();
 }
 
@@ -70,10 +71,12 @@ unsigned Audio::playEffect(const std::string& name, bool loops) {
     if (onPlay) onPlay(name);
     preloadEffect(name);
     if (mixer) mixer->playEffect(name, loops);
+    if (loops) loopingNames.push_back(name);
     return ++effectCount;
 }
 
 void Audio::stopAllEffects() {
+    loopingNames.clear();
     if (mixer) mixer->stopEffects();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
     // Nothing ever resumes them, so they give up their channels at once.
     void pauseAllEffects() { stopAllEffects(); }
     void stopAllEffects();
+    // The looping effects that play, held or not, in the order they were started.
+    const std::vector<std::string>& loopingEffects() const { return loopingNames; }
 
     // Told the name of every tune and effect that is asked to play.
     std::function<void(const std::string& name)> onPlay;
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<Mixer> mixer;
     std::string musicName;
     bool isMusicPaused = false;
+    std::vector<std::string> loopingNames;
     unsigned effectCount = 0;
 };
 

@@ -125,7 +125,12 @@ void TitleScene::showTitleSplashAd() { NativeInterface::showAdSplash(AdLayout::T
 void TitleScene::startAnimation() {
     spin(Propeller, "title_propeller_%d.png");
     spin(TailPropeller, "title_tail_propeller_%d.png");
-    CommonFunction::myEffectPlayWithFile("SE_Helicopter.mp3", /*loops=*/true);
+    isHelicopterFlying = true;
+    startHelicopterSound();
+}
+
+void TitleScene::startHelicopterSound() const {
+    if (isHelicopterFlying) CommonFunction::myEffectPlayWithFile("SE_Helicopter.mp3", /*loops=*/true);
 }
 
 void TitleScene::spin(Tag propeller, const char* framePattern) {
@@ -153,7 +158,12 @@ void TitleScene::soundTouched() {
     PrivateUserDefault::setSound(isOn);
     // A tune that was started with the sound off counts as playing, and would not start again.
     SoundManager::getInstance()->stopBgm();
-    if (isOn) SoundManager::getInstance()->startBgm(SceneTags::TitleTag);
+    if (isOn) {
+        SoundManager::getInstance()->startBgm(SceneTags::TitleTag);
+        startHelicopterSound();
+    } else {
+        CommonFunction::stopAllMyEffects();
+    }
 }
 
 void TitleScene::twitterTouched() {

@@ -60,10 +60,12 @@ private:
     void addLanternMenu();
 
     void spin(Tag propeller, const char* framePattern);
+    void startHelicopterSound() const;
     void startGame(_GameMode mode);
     static void showTitleSplashAd();
 
     engine::SpriteSheet sheet{"title_gameimage.plist"};
     engine::Platform targetPlatform = engine::platform();
     bool isStartingUp = false;
+    bool isHelicopterFlying = false;  // its loop plays whenever the sound is on
 };

@@ -82,3 +82,26 @@ TEST_F(Title, TheHelicopterStartsAfterFortyThreeSeconds) {
     EXPECT_TRUE(runUntil([] { return !inSight("title_propeller_3.png").empty(); }, 0.5f));
     EXPECT_TRUE(runUntil([] { return !inSight("title_tail_propeller_3.png").empty(); }, 0.5f));
 }
+
+TEST_F(Title, TheSoundSwitchSilencesTheHelicopterAndStartsItAgainWhileThePropellersTurn) {
+    const std::vector<std::string> helicopter{"SE_Helicopter.mp3"}, silence;
+    const auto flipTheSwitch = [] {
+        tapPicture("title_icon_sound.png");
+        return PrivateUserDefault::getSound();
+    };
+    for (const bool isOnAtEntry : {true, false}) {
+        SCOPED_TRACE(isOnAtEntry);
+        PrivateUserDefault::setSound(isOnAtEntry);
+        show(TitleScene::scene());
+        flipTheSwitch();
+        flipTheSwitch();
+        EXPECT_THAT(audio().loopingEffects(), IsEmpty()) << "before the propellers turn";
+
+        runFor(44);
+        EXPECT_EQ(audio().loopingEffects(), isOnAtEntry ? helicopter : silence);
+        for (int flips = 0; flips < 3; ++flips) {
+            const bool isOn = flipTheSwitch();
+            EXPECT_EQ(audio().loopingEffects(), isOn ? helicopter : silence) << "after flip " << flips;
+        }
+    }
+}

@@ -42,11 +42,13 @@ Menu* Widgets::cornerIcon(const std::string& frameName, float scale, Presses pre
     constexpr float TopMargin = 15;
 
     Sprite* picture = Sprite::create(frameName);
-    MenuItem* item =
-        MenuItem::create(picture, picture, [presses, onTouched = std::move(onTouched)](MenuItem* icon) {
-            if (presses == Presses::One) icon->setEnabled(false);
-            icon->run(sequence(scaleTo(0.1f, 1.2f), wait(0.025f), scaleTo(0.05f, 1), call(onTouched)));
-        });
+    auto bounceAndAct = [scale, presses, onTouched = std::move(onTouched)](MenuItem* icon) {
+        constexpr float Bounce = 1.2f;  // times its own scale
+        if (presses == Presses::One) icon->setEnabled(false);
+        icon->run(
+            sequence(scaleTo(0.1f, Bounce * scale), wait(0.025f), scaleTo(0.05f, scale), call(onTouched)));
+    };
+    MenuItem* item = MenuItem::create(picture, picture, std::move(bounceAndAct));
     item->setScale(scale);
 
     Menu* menu = Menu::create({item});

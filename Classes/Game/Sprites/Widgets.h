@@ -28,7 +28,7 @@ engine::Menu* choiceMenu(Choice playOn, Choice leave);
 // Midway between those two.
 engine::Point choiceCentre();
 
-// An icon in the top left corner that bounces when it is pressed, and then acts.
+// An icon in the top left corner that bounces from its scale when it is pressed, and then acts.
 enum class Presses { Many, One };
 engine::Menu* cornerIcon(const std::string& frameName, float scale, Presses presses,
                          std::function<void()> onTouched);

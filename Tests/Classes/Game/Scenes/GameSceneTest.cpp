@@ -276,6 +276,30 @@ TEST_F(StageScreen, PauseFreezesPlayAndMusicUntilItIsResumed) {
     EXPECT_THAT(java.calls, ElementsAre("showIconAd(4)", "showIconAd(0)"));
 }
 
+TEST_F(StageScreen, HomeIconBouncesFromItsOwnScaleAndBackToIt) {
+    const std::pair<engine::Platform, float> platforms[] = {{engine::Platform::IPad, 0.75f},
+                                                            {engine::Platform::Android, 1}};
+    installStage(levelStage(), 5, writableFolder.path);
+    for (auto [platform, scale] : platforms) {
+        engine::device.platform = platform;
+        for (auto screen : {+[] { return GameScene::createScene(Normal, 5); },
+                            +[] { return BossScene::createScene(4, 1); }}) {
+            show(screen());
+            ASSERT_TRUE(startPlay());
+            const engine::Node* icon = playScene()->child(PlayScene::HomeIcon)->children().front();
+            for (int press = 0; press < 2; ++press) {
+                tap(icon);
+                runFor(0.1f);
+                EXPECT_NEAR(icon->scaleX(), 1.2f * scale, 0.001f) << "at the top of the bounce";
+                ASSERT_TRUE(
+                    runUntil([] { return playScene()->child(playScene()->getOverlayTags().pause); }, 0.2f));
+                EXPECT_EQ(icon->scaleX(), scale);
+                choose(PauseChoice::Resume);
+            }
+        }
+    }
+}
+
 TEST_F(StageScreen, LeavingForTheTitleBooksNothingAndCancelsAComingResultScreen) {
     walkInto(levelStage());
     ASSERT_TRUE(openPause());

@@ -1,7 +1,7 @@
 #include "Classes/App/GameApp.h"
 
 #include "Classes/Game/Scenes/EndingScene.h"
-#include "Classes/Game/Scenes/GameScene.h"
+#include "Classes/Game/Scenes/PlayScene.h"
 #include "Classes/Game/Scenes/Screens.h"
 #include "Classes/Game/Scenes/TitleScene.h"
 #include "Engine/Audio/Audio.h"
@@ -65,8 +65,9 @@ bool GameApp::onLaunched() {
 }
 
 void GameApp::onEnteredBackground() {
-    if (auto* stage = runningScreen<GameScene>(SceneTags::GameTag)) {
-        if (stage->getIsGameStart() && !stage->getIsGameOver()) stage->pauseGame();
+    wasMusicHeard = !audio().audibleMusic().empty();
+    if (PlayScene* play = PlayScene::running()) {
+        if (play->getIsGameStart() && !play->getIsGameOver()) play->pauseGame();
     } else if (auto* result = runningScreen<EndingScene>(SceneTags::EndingTag)) {
         result->closeSplashLayer();
     }
@@ -76,5 +77,6 @@ void GameApp::onEnteredBackground() {
 
 void GameApp::onEnteringForeground() {
     mainLoop().startAnimation();
-    audio().resumeMusic();
+    // A tune that the end of a run or a pause had silenced stays silent.
+    if (wasMusicHeard) audio().resumeMusic();
 }

@@ -18,4 +18,5 @@ public:
 
 private:
     std::vector<engine::SpriteSheet> sharedSheets;
+    bool wasMusicHeard = false;  // when the game went to the background
 };

@@ -55,10 +55,7 @@ void PlayTest::choose(PauseChoice choice) {
     tap({engine::windowSize().width - (choice == PauseChoice::Resume ? 85 : 185), 160});
 }
 
-PlayScene* PlayTest::playScene() {
-    auto* stage = runningScreen<PlayScene>(SceneTags::GameTag);
-    return stage ? stage : runningScreen<PlayScene>(SceneTags::BossTag);
-}
+PlayScene* PlayTest::playScene() { return PlayScene::running(); }
 
 PlayLayer* PlayTest::playLayer() {
     return playScene() ? playScene()->child<PlayLayer>(PlayScene::Play) : nullptr;

@@ -7,6 +7,7 @@
 #include "Classes/Game/Layers/EndingLayer.h"
 #include "Classes/Game/Layers/Play/PlayLayer.h"
 #include "Classes/Game/Scenes/EndingScene.h"
+#include "Classes/Game/Scenes/Screens.h"
 #include "Classes/Game/Scenes/TitleScene.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Actions/Actions.h"
@@ -15,6 +16,11 @@
 #include "Engine/Loop/MainLoop.h"
 
 using namespace engine;
+
+PlayScene* PlayScene::running() {
+    auto* stage = runningScreen<PlayScene>(SceneTags::GameTag);
+    return stage ? stage : runningScreen<PlayScene>(SceneTags::BossTag);
+}
 
 int PlayScene::getStageTrials(int stage) { return PrivateUserDefault::getStageTrials(stage); }
 

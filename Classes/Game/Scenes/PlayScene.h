@@ -19,6 +19,8 @@ public:
         int pause;
     };
     const OverlayTags& getOverlayTags() const { return overlayTags; }
+    // The stage or the battle that is the running screen, or null.
+    static PlayScene* running();
 
     static int getStageTrials(int stage);
     static void addStageTrials(int stage);

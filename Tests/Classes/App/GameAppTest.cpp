@@ -1,3 +1,4 @@
+#include "Classes/Game/Boss/UI/BossScene.h"
 #include "Classes/Game/Scenes/GameScene.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Audio/Audio.h"
@@ -16,7 +17,6 @@ protected:
                      writableFolder.path);
     }
 
-    static GameScene* stage() { return runningScreen<GameScene>(SceneTags::GameTag); }
     static size_t pauseOverlays() { return inSight("pause_text.png").size(); }
 
     static void touchHelpAway() {
@@ -33,23 +33,37 @@ protected:
     }
 };
 
-TEST_F(AppLifeCycle, TheBackgroundPausesAStageOnceAndOnlyWhileItIsPlayed) {
-    show(GameScene::createScene(Normal, 2));
-    leaveAndComeBack();
-    EXPECT_EQ(pauseOverlays(), 0u) << "under the help";
+TEST_F(AppLifeCycle, TheBackgroundPausesAStageOrABattleOnceAndOnlyWhileItIsPlayed) {
+    struct Case {
+        SceneTags tag;
+        std::function<Scene*()> screen;
+        const char* tune;
+    };
+    const Case cases[] = {
+        {SceneTags::GameTag, [] { return GameScene::createScene(Normal, 2); }, "BGM_InGame.mp3"},
+        {SceneTags::BossTag, [] { return BossScene::createScene(4, 1); }, "BGM_Battle.mp3"}};
+    for (const auto& [tag, screen, tune] : cases) {
+        SCOPED_TRACE(tune);
+        show(screen());
+        const auto play = [tag] { return runningScreen<PlayScene>(tag); };
+        leaveAndComeBack();
+        EXPECT_EQ(pauseOverlays(), 0u) << "under the help";
 
-    touchHelpAway();
-    leaveAndComeBack();
-    leaveAndComeBack();
-    runFor(10);
-    ASSERT_EQ(pauseOverlays(), 1u);
-    EXPECT_FALSE(stage()->getIsGameOver());
-    EXPECT_EQ(audio().audibleMusic(), "BGM_InGame.mp3");
+        touchHelpAway();
+        leaveAndComeBack();
+        leaveAndComeBack();
+        runFor(10);  // long enough to lose either
+        ASSERT_EQ(pauseOverlays(), 1u);
+        EXPECT_TRUE(play()->child<PauseLayer>(play()->getOverlayTags().pause));
+        EXPECT_FALSE(play()->getIsGameOver());
+        EXPECT_EQ(audio().audibleMusic(), tune);
 
-    tapPicture("pause_btn_game.png");
-    ASSERT_TRUE(runUntil([] { return stage()->getIsGameOver(); }, 10));
-    leaveAndComeBack();
-    EXPECT_EQ(pauseOverlays(), 0u) << "after the end";
+        tapPicture("pause_btn_game.png");
+        ASSERT_TRUE(runUntil([&] { return play()->getIsGameOver(); }, 10));
+        leaveAndComeBack();
+        EXPECT_EQ(pauseOverlays(), 0u) << "after the end";
+        EXPECT_EQ(audio().audibleMusic(), "") << "after the end";
+    }
 }
 
 TEST_F(AppLifeCycle, AFadeGoesOnAfterATripToTheBackground) {

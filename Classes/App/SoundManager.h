@@ -17,6 +17,8 @@ public:
     void stopBgm();
     void pauseBgm();
     void resumeBgm();
+    // Also while the sound switch keeps it silent.
+    bool getIsPlaying() const { return isPlaying; }
 
     // Empty for a screen or mode that has no tune.
     std::string getFileName(SceneTags tag, _GameMode mode) const;

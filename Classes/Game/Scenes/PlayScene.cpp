@@ -61,14 +61,17 @@ void PlayScene::pauseTouched() {
 }
 
 void PlayScene::pauseGame() {
-    if (!child(overlayTags.pause)) addTagged(PauseLayer::createWithDelegate(this), overlayTags.pause);
+    if (!child(overlayTags.pause)) {
+        addTagged(PauseLayer::createWithDelegate(this), overlayTags.pause);
+        resumesMusic = SoundManager::getInstance()->getIsPlaying();
+    }
     if (Node* playLayer = child(Play)) playLayer->pause();
     SoundManager::getInstance()->pauseBgm();
 }
 
 void PlayScene::restartTouched() {
     if (Node* playLayer = child(Play)) playLayer->resume();
-    SoundManager::getInstance()->resumeBgm();
+    if (resumesMusic) SoundManager::getInstance()->resumeBgm();
 }
 
 void PlayScene::titleTouched() {

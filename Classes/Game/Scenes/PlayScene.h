@@ -71,4 +71,6 @@ private:
     bool isGameStart = false;
     bool isGameOver = false;
     bool isCleared = false;
+    // Only a tune that played when the pause began comes back with play: the end of a run has stopped it.
+    bool resumesMusic = false;
 };

@@ -9,7 +9,7 @@
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Render/DrawList.h"
-#include "Tests/Support/PlayTest.h"
+#include "Tests/Support/FrontEndTest.h"
 #include "Tools/Fixtures/InstallStage.h"
 #include "Tools/Fixtures/StageBuilder.h"
 #include "Tools/Replay/StageReplay.h"
@@ -36,7 +36,7 @@ int countNodes(const engine::Node& node) {
     return count;
 }
 
-class StageScreen : public PlayTest {
+class StageScreen : public FrontEndTest {
 protected:
     void enter(ObjectsData stage, int number = 5, bool isRetry = false) {
         installStage(std::move(stage), number, writableFolder.path);
@@ -297,6 +297,48 @@ TEST_F(StageScreen, HomeIconBouncesFromItsOwnScaleAndBackToIt) {
                 choose(PauseChoice::Resume);
             }
         }
+    }
+}
+
+TEST_F(StageScreen, APauseAfterTheTuneHasStoppedBringsItNotBackNorChangesTheResult) {
+    struct Case {
+        const char* moment;
+        std::function<bool()> reach;
+        bool isBooked;
+    };
+    const Case cases[] = {
+        {"death", [&] { return enter(stageWithTriangle()), play({}); }, true},
+        {"lost battle", [] { return show(BossScene::createScene(4, 1)), play({}); }, true},
+        {"goal movie",
+         [&] {
+             enter(levelStage());
+             return startPlay() && runUntil([] { return engine::audio().audibleMusic().empty(); }, 20);
+         },
+         false},
+    };
+    for (const auto& [moment, reach, isBooked] : cases) {
+        SCOPED_TRACE(moment);
+        std::vector<std::string> resultShown[2];
+        float secondsToResultScreen[2];
+        for (const bool pauses : {false, true}) {
+            for (int stage : {4, 5}) PrivateUserDefault::setStageTrials(stage, 0);  // so both show one try
+            ASSERT_TRUE(reach());
+            if (pauses) {
+                ASSERT_TRUE(openPause());
+                choose(PauseChoice::Resume);
+            } else {
+                runFor(0.2f);
+            }
+            runFor(0.1f);
+            EXPECT_EQ(engine::audio().audibleMusic(), "") << "pauses " << pauses;
+            if (!isBooked) continue;
+            resultShown[pauses] = textsInSight();
+            secondsToResultScreen[pauses] = secondsUntilScreen(SceneTags::EndingTag);
+        }
+        if (!isBooked) continue;
+        EXPECT_THAT(resultShown[0], Not(IsEmpty()));
+        EXPECT_EQ(resultShown[1], resultShown[0]);
+        EXPECT_THAT(secondsToResultScreen[1], TakesSeconds(secondsToResultScreen[0]));
     }
 }
 

@@ -106,9 +106,11 @@ TEST_F(Result, TheSplashComesOneTimeInThreeAndOnlyIfJavaAllowsIt) {
         java.allowsSplash = isAllowed;
         for (unsigned seed = 0; seed < 12; ++seed) {
             Random::seed(seed);
-            const bool isDrawn = Random::next() % 3 == 0;
+            const std::uint32_t draws[] = {Random::next(), Random::next()};
             Random::seed(seed);
-            EXPECT_EQ(splashComes(), isAllowed && isDrawn) << "seed " << seed;
+            EXPECT_EQ(splashComes(), isAllowed && draws[0] % 3 == 0) << "seed " << seed;
+            EXPECT_EQ(Random::next(), draws[isAllowed ? 1 : 0])
+                << "a number is drawn only once Java says yes";
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Random.h"
+#include "Tests/Classes/Game/Boss/Manager/WatchedBattle.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/Recordings.h"
 #include "Tools/Replay/BossReplay.h"
@@ -86,6 +87,75 @@ TEST(Battle, AfterThreeHitsTheCurtainClosesOnTheStandingHero) {
         EXPECT_EQ(replay.hits, 3);
         EXPECT_EQ(replay.spot, (Point{106, 110}));
         EXPECT_EQ(replay.animations.back(), PlayerAnimation::Stay);
+    }
+}
+
+TEST(Battle, AnUpdateReportsInTheOrderOfItsSteps) {
+    enum class Hero { Standing, Sheltered };
+    const struct {
+        const char* moment;
+        int bossId;
+        Hero hero;
+        const char* report;  // the first update that sends it is the one looked at
+        std::vector<std::string> reports;
+    } updates[] = {
+        {"Jacof arrives",
+         BossId::Jacof,
+         Hero::Sheltered,
+         "appear",
+         {"move boss", "appear", "appear", "hero y"}},
+        {"a mini crashes",
+         BossId::Jacof,
+         Hero::Sheltered,
+         "crash",
+         {"move boss", "move attack", "progress", "crash", "move attack", "hero y"}},
+        {"Jacof reaches the wall",
+         BossId::Jacof,
+         Hero::Sheltered,
+         "beaten",
+         {"move boss", "progress", "beaten", "hero y"}},
+        {"the ball comes back to Daham",
+         BossId::Daham,
+         Hero::Sheltered,
+         "hurt",
+         {"move boss", "move attack", "attack gone", "progress", "hurt", "hero y"}},
+        {"Frappi comes down",
+         BossId::Frappi,
+         Hero::Sheltered,
+         "scroll",
+         {"scroll", "move boss", "hero y", "background"}},
+        {"the floor and the gates come on",
+         BossId::Frappi,
+         Hero::Sheltered,
+         "gate",
+         {"block", "gate", "gate", "gate", "gate", "scroll", "move boss", "hero y", "background"}},
+        {"a fireball comes back to Frappi",
+         BossId::Frappi,
+         Hero::Sheltered,
+         "hurt",
+         {"scroll", "move boss", "move attack", "attack gone", "progress", "hurt", "hero y", "background"}},
+        {"Frappi's last hit stops the view",
+         BossId::Frappi,
+         Hero::Sheltered,
+         "beaten",
+         {"scroll", "move boss", "move attack", "attack gone", "progress", "beaten", "hero y"}},
+        {"the ball kills",
+         BossId::Daham,
+         Hero::Standing,
+         "kill",
+         {"damage", "move boss", "move attack", "hero y", "kill"}},
+        {"a fireball kills",
+         BossId::Frappi,
+         Hero::Standing,
+         "kill",
+         {"damage", "scroll", "move boss", "move attack", "hero y", "background", "kill"}},
+    };
+    for (const auto& [moment, bossId, hero, report, reports] : updates) {
+        engine::Random::seed(1);
+        WatchedBattle battle(bossId);
+        const auto isSent = [&] { return std::ranges::count(battle.lastUpdate, report) > 0; };
+        hero == Hero::Sheltered ? battle.runSheltered(isSent) : battle.runUntil(isSent);
+        EXPECT_THAT(battle.lastUpdate, testing::ElementsAreArray(reports)) << moment;
     }
 }
 

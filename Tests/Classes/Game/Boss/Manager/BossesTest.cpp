@@ -5,10 +5,12 @@
 #include "Classes/Game/Boss/Manager/BossLogic.h"
 #include "Classes/Game/Logic/CollisionLogic.h"
 #include "Classes/Game/Logic/PlayerLogic.h"
+#include "Engine/Core/Random.h"
 #include "Tests/Classes/Game/Boss/Manager/WatchedBattle.h"
 
 using engine::Point;
 using testing::ElementsAre;
+using Sound = WatchedBattle::Sound;
 
 namespace {
 
@@ -145,6 +147,50 @@ TEST(Frappi, TheFloorAndTheGatesKeepPaceWithTheView) {
     int gates = 0;
     forEachRecord(battle.data().gates, [&](const GateData&) { ++gates; });
     EXPECT_EQ(battle.gateViews, gates);
+}
+
+TEST(Bosses, AreHeardWhenTheyActAndNeverOnceBeaten) {
+    const struct {
+        int bossId;
+        std::vector<Sound> sounds;
+    } fights[] = {
+        // Jacof hovers with a sound once a second until its second mini breaks away, and charges with one.
+        {BossId::Jacof,
+         {{"fire", 2.789f},
+          {"fire", 3.789f},
+          {"fire", 4.789f},
+          {"launch", 4.8f},
+          {"fire", 5.789f},
+          {"fire", 6.789f},
+          {"fire", 7.789f},
+          {"fire", 8.789f},
+          {"fire", 9.789f},
+          {"launch", 10.3f},
+          {"launch", 13.778f},
+          {"fire", 14.911f}}},
+        // Daham lands, hops twice before each throw, and its ball turns at the left wall.
+        {BossId::Daham,
+         {{"hop", 0.489f},
+          {"hop", 1.189f},
+          {"hop", 1.589f},
+          {"turn", 3.3f},
+          {"hop", 5.489f},
+          {"hop", 5.889f},
+          {"turn", 7.6f},
+          {"hop", 9.845f},
+          {"hop", 10.245f},
+          {"turn", 11.956f}}},
+        // A closed gate throws each of Frappi's fireballs back.
+        {BossId::Frappi, {{"turn", 2.333f}, {"turn", 3.211f}, {"turn", 4.156f}}},
+    };
+    for (const auto& [bossId, sounds] : fights) {
+        engine::Random::seed(1);
+        WatchedBattle battle(bossId);
+        battle.runSheltered([&] { return std::ranges::count(battle.lastUpdate, "curtain") > 0; });
+        std::vector<testing::Matcher<Sound>> heard;
+        for (const Sound& sound : sounds) heard.push_back(IsHeardAs(sound));
+        EXPECT_THAT(battle.sounds, testing::ElementsAreArray(heard)) << "boss " << bossId;
+    }
 }
 
 TEST(Gate, IsLandedOnFromAboveOrCaughtAtItsEnds) {

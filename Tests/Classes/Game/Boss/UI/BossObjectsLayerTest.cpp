@@ -87,6 +87,20 @@ TEST_F(BattleViews, BossBlinksWhenHurtAndFadesInTenPuffsWhenKilled) {
     EXPECT_THAT(layer->children(), IsEmpty());
 }
 
+TEST_F(BattleViews, EachSoundThatTheFightAsksForPlaysItsOwnEffect) {
+    const std::pair<void (BossObjectsLayer::*)(), const char*> rings[] = {
+        {&BossObjectsLayer::ringFireSound, "SE_Fire.wav"},
+        {&BossObjectsLayer::ringAttackFireSound, "SE_AttackFire.wav"},
+        {&BossObjectsLayer::ringAttackCircleSound, "SE_AttackCircle.wav"},
+        {&BossObjectsLayer::ringJumpSound, "SE_BossJump.wav"},
+    };
+    for (const auto& [ring, effect] : rings) {
+        sounds.clear();
+        (layer->*ring)();
+        EXPECT_THAT(sounds, ElementsAre(effect));
+    }
+}
+
 TEST_F(BattleViews, GateClosesOnceWithItsShutterBelowIt) {
     const GateData gate{{200, 140}, {20, 1}};
     layer->setObject(gate);

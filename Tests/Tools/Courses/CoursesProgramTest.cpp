@@ -64,7 +64,7 @@ TEST_F(CoursesProgram, EachCommandSaysWhatItCheckedAndWrote) {
     EXPECT_EQ(
         out(),
         "stage 1: wrote Resources/data/STAGE_1.txt and Assets/Courses/stage-01.touches, 2 touches that win "
-        "in windows 426 to 747 wide, with 1 single jump that may come 15 ticks early or late\n");
+        "in windows 426 to 768 wide, with 1 single jump that may come 15 ticks early or late\n");
     EXPECT_THAT(read(TouchesFile), HasSubstr(" down  # x "));
     const std::string stage = read(StageFile);
 

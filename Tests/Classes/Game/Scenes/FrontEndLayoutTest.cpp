@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, FrontEndLayout,
                          testing::Values(Display{"426", 426, Platform::Android},
                                          Display{"568", 568, Platform::Android},
                                          Display{"747", 747, Platform::Android},
+                                         Display{"768", 768, Platform::Android},
                                          Display{"tablet", 426, Platform::IPad}));
 
 // What every screen of the map shows of itself.

@@ -183,7 +183,7 @@ TEST_F(StageScreen, AllThreeActionsPlayThroughThePipesTickForTickAsInAReplay) {
 }
 
 TEST_F(StageScreen, PipeHidesTheHeroAndTheNextSkySlidesIn) {
-    for (int width : {426, 568, 747}) {
+    for (int width : {426, 568, 747, 768}) {
         SCOPED_TRACE(width);
         const std::string name = "-" + std::to_string(width);
         setWindowWidth(width);
@@ -397,7 +397,7 @@ TEST_F(StageScreen, HelpPauseAndMeterFitEveryWidth) {
         const engine::Rect box = node->bounds();
         EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= engine::windowSize().width) << "tag " << node->tag();
     };
-    for (int width : {426, 568, 747}) {
+    for (int width : {426, 568, 747, 768}) {
         const std::string name = "-" + std::to_string(width);
         setWindowWidth(width);
         PrivateUserDefault::setBestRecord(5, 400);

@@ -43,7 +43,7 @@ TEST(Battle, TheRecordingsWinWhateverTheLuck) {
 }
 
 TEST(Battle, EachBossKillsAHeroWhoNeverJumps) {
-    for (const float width : {426, 568, 747}) {
+    for (const float width : {426, 568, 747, 768}) {
         engine::device.windowSize.width = width;
         for (const int bossId : AllBosses) {
             CountingReplay replay(bossId);

@@ -73,7 +73,7 @@ TEST_P(BattleScreen, RecordedWinTakesThreeHitsAndIsBooked) {
 }
 
 TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
-    setWindowWidth(std::array{426, 747, 747}[boss - 1]);
+    setWindowWidth(std::array{426, 747, 768}[boss - 1]);
     enter();
     ASSERT_TRUE(play({}));
     runFor(0.1f);

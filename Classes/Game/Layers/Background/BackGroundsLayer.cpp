@@ -1,13 +1,18 @@
 #include "Classes/Game/Layers/Background/BackGroundsLayer.h"
 
+#include <algorithm>
+
 #include "Classes/Game/Layers/Background/BackLayer.h"
 
 using namespace engine;
 
 namespace {
 
-// The next background follows its switcher from this screen x on.
-constexpr float SlideInX = 568;
+// The next background follows its switcher from this screen x on, or from the right edge of a wider screen.
+float slideInX() {
+    constexpr float UsualWidth = 568;
+    return std::max(UsualWidth, windowSize().width);
+}
 
 }  // namespace
 
@@ -19,14 +24,14 @@ bool BackGroundsLayer::init(int type) {
 void BackGroundsLayer::update(float dt, float weight) {
     if (auto* current = child<BackLayer>(Current)) current->update(dt, weight);
     auto* next = child<BackLayer>(Next);
-    if (next && next->position().x < SlideInX) next->updateSlowly(dt, weight);
+    if (next && next->position().x < slideInX()) next->updateSlowly(dt, weight);
 }
 
 void BackGroundsLayer::setNextLayer(int type) { setBackLayer(type, windowSize().width, Next); }
 
 void BackGroundsLayer::moveLayers(float x) {
     Node* next = child(Next);
-    if (!next || x > SlideInX) return;
+    if (!next || x > slideInX()) return;
     next->setX(x);
     if (x <= 0) replaceFirstLayer();
 }

@@ -45,6 +45,19 @@ TEST_F(Background, NextOneFollowsItsSwitcherAndTakesOverAtTheLeftEdge) {
     EXPECT_EQ(background->children().size(), 2u);
 }
 
+TEST_F(Background, OnAWideScreenTheNextOneFollowsItsSwitcherFromTheRightEdgeOn) {
+    setWindowWidth(768);
+    auto* background = showAlone(BackGroundsLayer::create(0));
+    background->setNextLayer(1);
+    const Node* next = background->children().back();
+
+    for (auto [x, expected] : {std::pair{800.f, 768.f}, {700.f, 700.f}, {600.f, 600.f}}) {
+        background->moveLayers(x);
+        EXPECT_EQ(next->position().x, expected);
+    }
+    EXPECT_EQ(colorAt(OpenSky + Point{600, 0}), SkyColors[1]);
+}
+
 TEST_F(Background, ThunderFlashesTwiceAndRingsOnce) {
     auto* background = showAlone(BackGroundsLayer::create(5));
     background->ringThunder();

@@ -1,6 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it. Options go to the game: ./play.sh --size 1024x768
 set -euo pipefail
+
+usage="usage: ./play.sh [--size WxH]
+Builds the game if need be and starts it, in a window that stands for a screen of W x H pixels:
+1136x640 unless told, and of any shape from 4:3 to 2.4:1. --size=WxH is the same.
+QUILLMOOR_LOG=1 turns on the diagnostics."
+for option; do
+    if [[ $option == --help || $option == -h ]]; then
+        echo "$usage"
+        exit 0
+    fi
+done
+
 root=$(readlink -f "$0")
 root=${root%/*}
 build=$root/build/release

@@ -5,7 +5,7 @@ final class Screen {
     private static final int LEAST_HEIGHT = 240;
     private static final int MOST_WIDTH = 8192;
     private static final double NARROWEST = 4.0 / 3;
-    private static final double WIDEST = 2.4; // screens sold as 21:9 are up to this wide
+    private static final double WIDEST = 2.4; // the widest monitors: 768 units wide at 320 high
 
     final int width;
     final int height;
@@ -17,10 +17,16 @@ final class Screen {
 
     /** Throws IllegalArgumentException, with a message for the player, at a bad option. */
     static Screen from(String[] options) {
+        final String joined = "--size=";
         Screen screen = new Screen(1136, 640);
-        for (int i = 0; i < options.length; i += 2) {
-            require(options[i].equals("--size"), "unknown option " + options[i] + "; the only one is --size WxH");
-            screen = parse(i + 1 < options.length ? options[i + 1] : "");
+        for (int i = 0; i < options.length; ++i) {
+            String option = options[i];
+            if (option.startsWith(joined)) {
+                screen = parse(option.substring(joined.length()));
+            } else {
+                require(option.equals("--size"), "unknown option " + option + "; the only one is --size WxH");
+                screen = parse(++i < options.length ? options[i] : "");
+            }
         }
         return screen;
     }
@@ -33,7 +39,7 @@ final class Screen {
         require(height >= LEAST_HEIGHT && width <= MOST_WIDTH,
                 "--size must be at least " + LEAST_HEIGHT + " high and at most " + MOST_WIDTH + " wide");
         double shape = (double) width / height;
-        require(shape >= NARROWEST && shape <= WIDEST, "--size must have a shape from 4:3 to 21:9");
+        require(shape >= NARROWEST && shape <= WIDEST, "--size must have a shape from 4:3 to 2.4:1");
         return new Screen(width, height);
     }
 

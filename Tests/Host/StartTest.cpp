@@ -30,8 +30,10 @@ TEST(Start, BadOptionIsExplainedInOneLine) {
         {{Play, "--size", "1024x768x2"}, "a width and a height"},
         {{Play, "--size", "99999999999x768"}, "a width and a height"},
         {{Play, "--size", "0x0"}, "at least"},
-        {{Play, "--size", "1023x768"}, "4:3 to 21:9"},
-        {{Play, "--size", "2000x640"}, "4:3 to 21:9"},
+        {{Play, "--size=1024x768x2"}, "a width and a height"},
+        {{Play, "--size", "1023x768"}, "4:3 to 2.4:1"},
+        {{Play, "--size", "2000x640"}, "4:3 to 2.4:1"},
+        {{Play, "--size=769x320"}, "4:3 to 2.4:1"},
     };
     for (const auto& [command, complaint] : cases) expectOneLineFailure(Process(command), complaint);
 }
@@ -47,10 +49,18 @@ TEST(Start, LibraryWithoutItsResourcesSaysWhereItLooked) {
                          canonical(tree.path) / "Resources");
 }
 
+TEST(Start, HelpTellsTheOptionsAndStartsNothing) {
+    Process help({Play, "--size", "1024x768", "--help"});
+    EXPECT_EQ(help.exitStatus(), 0);
+    EXPECT_THAT(help.output(),
+                AllOf(Contains("usage: ./play.sh [--size WxH]"), Contains(HasSubstr("4:3 to 2.4:1"))));
+}
+
 TEST(Start, RunsOffTheScreenWhenAskedToAndEndsCleanlyOnASignal) {
-    for (const auto& [size, signal] : {std::pair{"1024x768", SIGINT}, {"2560x1080", SIGTERM}}) {
-        Process game({Play, "--size", size},
-                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1"});
+    const std::pair<Strings, int> cases[] = {{{Play, "--size", "1024x768"}, SIGINT},
+                                             {{Play, "--size=3440x1440"}, SIGTERM}};
+    for (const auto& [command, signal] : cases) {
+        Process game(command, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1"});
         ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
         game.signal(signal);
         EXPECT_EQ(game.exitStatus(), 0);

@@ -4,6 +4,7 @@
 #include <rapidjson/prettywriter.h>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 
 namespace engine {
@@ -76,8 +77,7 @@ bool Store::flush() const {
 
 bool Store::parse(const std::string& text) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
+    if (!parseJson(document, text) || !document.IsObject()) return false;
 
     for (const auto& member : document.GetObject()) {
         Value value = plainValueOf(member.value);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Classes/App/Services/JSONLoad.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 
 using engine::Value;
@@ -143,7 +144,7 @@ Value JSONUtils::valueFromString(const std::string& text) const {
 }
 
 bool JSONUtils::parseJSONFromString(rapidjson::Document& document, const std::string& text) const {
-    return !isNestedTooDeeply(text.c_str()) && !document.Parse(text.c_str()).HasParseError();
+    return !isNestedTooDeeply(text) && engine::parseJson(document, text);
 }
 
 std::vector<int> JSONUtils::vectorIntFromJSON(const rapidjson::Value& json) const {

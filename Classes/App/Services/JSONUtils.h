@@ -17,7 +17,7 @@ public:
 
     // A map for an object, a vector for an array, and no value for any other text.
     engine::Value valueFromString(const std::string& text) const;
-    // Reads up to the first NUL. Nesting deeper than MaxDepth is an error.
+    // Reads only a text that is JSON throughout, in UTF-8. Nesting deeper than MaxDepth is an error.
     bool parseJSONFromString(rapidjson::Document& document, const std::string& text) const;
 
     // Empty unless every element is of the kind asked for.

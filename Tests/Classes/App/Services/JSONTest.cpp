@@ -1,13 +1,21 @@
 #include <rapidjson/document.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Classes/App/Services/JSONLoad.h"
 #include "Classes/App/Services/JSONUtils.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Store.h"
 #include "Tests/Support/LogRecord.h"
+#include "Tests/Support/TempFolder.h"
 
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 namespace {
 
@@ -59,6 +67,187 @@ TEST(JSON, TypedLoadersSkipOrRefuseOtherKinds) {
 
     EXPECT_THAT(json.vectorIntFromJSON(object["mixed"]), ElementsAre());
     EXPECT_THAT(json.vectorDoubleFromJSON(object["reals"]), ElementsAre(0.5));
+}
+
+// Texts that damage or a hand edit could leave in saved progress or a stage file. Those that are JSON are
+// objects of plain values, which saved progress may hold as well as a stage file.
+std::string member(const std::string& text) { return R"({"a": ")" + text + R"("})"; }
+
+const std::string NotJson[] = {
+    // bytes that are no UTF-8, in a string
+    member("\xFF"),
+    member("\xFE"),
+    member("\x80"),
+    member("a\xBF"),
+    // overlong forms
+    member("\xC0\xAF"),
+    member("\xC1\xBF"),
+    member("\xE0\x80\xAF"),
+    member("\xE0\x9F\xBF"),
+    member("\xF0\x80\x80\xAF"),
+    member("\xF0\x8F\xBF\xBF"),
+    // surrogates in UTF-8, alone or paired
+    member("\xED\xA0\x80"),
+    member("\xED\xBF\xBF"),
+    member("\xED\xA0\xBD\xED\xB8\x80"),
+    // beyond U+10FFFF, and the five- and six-byte forms
+    member("\xF4\x90\x80\x80"),
+    member("\xF7\xBF\xBF\xBF"),
+    member("\xF8\x88\x80\x80\x80"),
+    member("\xFC\x84\x80\x80\x80\x80"),
+    // sequences cut short or broken off
+    member("\xC3"),
+    member("\xE2\x82"),
+    member("\xF0\x9F\x98"),
+    member("\xE2\x28\xA1"),
+    member("\xF0\x9F\x98 "),
+    // what a string must escape
+    member("a\0b"s),
+    member("\x1F"),
+    member("\t"),
+    member("\n"),
+    // escapes of half a surrogate pair, and broken escapes
+    member("\\udc00"),
+    member("\\ud800"),
+    member("\\ud800x"),
+    member("\\ud800\\u0041"),
+    member("\\udc00\\ud800"),
+    member("\\ud800\\ud800"),
+    member("\\x41"),
+    member("\\u12"),
+    member("\\U0041"),
+    member("\\"),
+    // the same in a member's name
+    "{\"\xFF\": 1}",
+    "{\"\\udfff\": 1}",
+    "{\"\xED\xA0\x80\": 1}",
+    "{\"\xC0\xAF\": 1}",
+    // byte-order marks cut short, doubled, or of another encoding
+    "\xEF\xBB{}",
+    "\xEF{}",
+    "\xBB\xBF{}",
+    "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+    "\xFE\xFF{}",
+    "\xEF\xBB\xBF",
+    // a NUL byte anywhere, and spaces that JSON does not count as such
+    "{}\0"s,
+    "{\"a\": 1}\0{\"b\": 2}"s,
+    "\0{}"s,
+    "{\"a\":\0 1}"s,
+    "\xC2\xA0{}",
+    "{}\x0B",
+    "{}\x0C",
+    "",
+    " ",
+    // structure
+    R"({"a": 1,})",
+    R"({, "a": 1})",
+    R"({"a": 1 "b": 2})",
+    R"({"a" 1})",
+    "{'a': 1}",
+    "{a: 1}",
+    R"({"a": 1}})",
+    R"({"a": 1)",
+    R"({"a": "x})",
+    R"({"a": 1} x)",
+    "{} {}",
+    R"({"a": 1}/**/)",
+    R"({"a": 1}//)",
+    R"({"a": 1}#)",
+    // numbers and words that JSON does not have
+    R"({"a": 01})",
+    R"({"a": .5})",
+    R"({"a": 1.})",
+    R"({"a": +1})",
+    R"({"a": 1e})",
+    R"({"a": -})",
+    R"({"a": 0x10})",
+    R"({"a": NaN})",
+    R"({"a": Infinity})",
+    R"({"a": -Infinity})",
+    R"({"a": tru})",
+    R"({"a": True})",
+};
+
+const std::string Json[] = {
+    "{}",
+    " \t\r\n{ }\n",
+    "\xEF\xBB\xBF{}",
+    // the first and last character of every length, and those around the surrogates
+    member("\x7F"),
+    member("\xC2\x80"),
+    member("\xDF\xBF"),
+    member("\xE0\xA0\x80"),
+    member("\xED\x9F\xBF"),
+    member("\xEE\x80\x80"),
+    member("\xEF\xBF\xBF"),
+    member("\xF0\x90\x80\x80"),
+    member("\xF4\x8F\xBF\xBF"),
+    member("\xEF\xBB\xBF"),
+    member("\xE2\x80\xA8"),
+    // escapes
+    member("\\ud83d\\ude00"),
+    member("\\uDBFF\\uDFFF"),
+    member("\\u0000"),
+    member(R"(\"\\\/\b\f\n\r\t)"),
+    member("\\uFFFF"),
+    "{\"\xE9\xA2\xA8\": 1}",
+    R"({"": 0})",
+    // numbers, truth and repeated names
+    R"({"a": -0})",
+    R"({"a": -1.5e-3})",
+    R"({"a": 1E+2})",
+    R"({"a": 2147483648})",
+    R"({"a": -2147483648})",
+    R"({"a": true, "b": false})",
+    R"({"a": 1, "a": 2})",
+};
+
+std::string shown(const std::string& text) {
+    std::string escaped;
+    for (const unsigned char c : text)
+        escaped += c < 0x20 || c >= 0x7F ? engine::format("\\x%02X", c) : std::string(1, c);
+    return escaped;
+}
+
+class BothRoads : public testing::Test {
+protected:
+    // The store that reads the text as saved progress.
+    engine::Store progress(const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+        return engine::Store(file);
+    }
+
+    const TempFolder folder;
+    const engine::Files::Path file = folder / "progress.json";
+};
+
+TEST_F(BothRoads, EveryTextThatIsNotJsonIsRefusedAndSetAsideWhole) {
+    const engine::Files::Path aside = file.string() + ".damaged-1";
+    for (const std::string& text : NotJson) {
+        LogRecord log;
+        EXPECT_EQ(json.valueFromString(text), Value()) << "stage: " << shown(text);
+        EXPECT_EQ(progress(text).get("a", "none"), Value("none")) << "progress: " << shown(text);
+        EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("kept as " + aside.string()))) << shown(text);
+        EXPECT_EQ(engine::Files::read(aside), text);
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(BothRoads, EveryJsonTextIsReadAndSavedBackTheSame) {
+    for (const std::string& text : Json) {
+        const Value stage = json.valueFromString(text);
+        EXPECT_EQ(stage.kind(), Value::Kind::Map) << shown(text);
+        const engine::Store store = progress(text);
+        ASSERT_TRUE(store.flush());
+        const Value saved = store.get("a", "none");
+        EXPECT_EQ(engine::Store(file).get("a", "none"), saved) << shown(text);
+        EXPECT_EQ(stage.asMap().contains("a"), saved != Value("none")) << shown(text);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    EXPECT_EQ(progress(member("\\ud83d\\ude00")).get("a", {}), Value("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(json.valueFromString("\xEF\xBB\xBF" + member("\xF4\x8F\xBF\xBF")),
+              Value(ValueMap{{"a", "\xF4\x8F\xBF\xBF"}}));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 
 namespace engine {
@@ -30,6 +33,32 @@ public:
 
     const int descriptor;
 };
+
+using Reading = Files::Reading;
+using Refusal = Reading::Refusal;
+
+Reading refusal(Refusal why, std::string reason) { return {std::nullopt, why, std::move(reason)}; }
+
+Reading failure(int error) {
+    if (error == ENOENT) return refusal(Refusal::Missing, "does not exist");
+    return refusal(Refusal::Unreadable, format("cannot be read (%s)", std::strerror(error)));
+}
+
+// Empty for a regular file.
+std::string whatElseItIs(const struct stat& file) {
+    if (S_ISREG(file.st_mode)) return "";
+    const char* kind = S_ISFIFO(file.st_mode)   ? "a named pipe"
+                       : S_ISCHR(file.st_mode)  ? "a character device"
+                       : S_ISBLK(file.st_mode)  ? "a block device"
+                       : S_ISDIR(file.st_mode)  ? "a folder"
+                       : S_ISSOCK(file.st_mode) ? "a socket"
+                                                : "something else";
+    return format("is %s, not a regular file", kind);
+}
+
+Reading tooLarge(std::size_t maxBytes) {
+    return refusal(Refusal::TooLarge, format("is larger than %zu bytes", maxBytes));
+}
 
 bool writeAndSync(const Path& path, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -101,6 +130,39 @@ std::optional<std::string> Files::read(const Path& path) {
         if (count > 0) bytes.append(buffer, count);
     }
     return bytes;
+}
+
+Reading Files::readFile(const Path& path, std::size_t maxBytes) {
+    struct stat status {};
+    // Looked at before opening, since opening a named pipe waits for a writer.
+    if (stat(path.c_str(), &status) != 0) return failure(errno);
+    if (std::string other = whatElseItIs(status); !other.empty()) return refusal(Refusal::NotAFile, other);
+
+    // The file may have been swapped for another meanwhile; this one is the file that is read.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen() || fstat(file.descriptor, &status) != 0) return failure(errno);
+    if (std::string other = whatElseItIs(status); !other.empty()) return refusal(Refusal::NotAFile, other);
+    if (std::size_t(status.st_size) > maxBytes) return tooLarge(maxBytes);
+
+    std::string bytes;
+    bytes.reserve(status.st_size);
+    char buffer[16384];
+    // Up to one byte more than it may hold, to tell a file that has grown meanwhile.
+    while (bytes.size() <= maxBytes) {
+        const std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+        const ssize_t count = ::read(file.descriptor, buffer, wanted);
+        if (count < 0 && errno != EINTR) return failure(errno);
+        if (count == 0) break;
+        if (count > 0) bytes.append(buffer, count);
+    }
+    if (bytes.size() > maxBytes) return tooLarge(maxBytes);
+    return {std::move(bytes), Refusal::None, ""};
+}
+
+std::optional<std::string> Files::readRequired(const Path& path, std::size_t maxBytes) {
+    Reading reading = readFile(path, maxBytes);
+    if (!reading.bytes) LOG_ERROR("%s %s", path.c_str(), reading.reason.c_str());
+    return std::move(reading.bytes);
 }
 
 std::optional<std::string> Files::readRequired(const Path& file) {

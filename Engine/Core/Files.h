@@ -29,6 +29,20 @@ public:
     static std::optional<std::string> read(const Path& file);
     // The same, but a failure is an error in the log.
     static std::optional<std::string> readRequired(const Path& file);
+
+    // What a careful read found: the bytes, or why there are none.
+    struct Reading {
+        enum class Refusal { None, Missing, NotAFile, TooLarge, Unreadable };
+
+        std::optional<std::string> bytes;
+        Refusal refusal = Refusal::None;
+        std::string reason;  // to follow the file's name in a message, as in "is a named pipe"
+    };
+    // Reads a regular file, or one that a link leads to, of at most maxBytes. Anything else is not read,
+    // and no pipe or device is even opened: it could block, or never end.
+    static Reading readFile(const Path& file, std::size_t maxBytes);
+    // The same, but a failure is an error in the log that names the file and says why.
+    static std::optional<std::string> readRequired(const Path& file, std::size_t maxBytes);
     // Replaces the file durably and in one step. A failure is logged and leaves the old file whole.
     static bool write(const Path& file, std::string_view bytes);
 };

@@ -46,11 +46,15 @@ Store& Store::shared() {
 }
 
 Store::Store(std::filesystem::path path) : file(std::move(path)) {
-    if (!isPresent(file)) return;
-    const auto text = Files::read(file);
-    if (text && parse(*text)) return;
-    values.clear();
-    setAsideDamagedFile();
+    using Refusal = Files::Reading::Refusal;
+    const Files::Reading reading = Files::readFile(file, MaxFileBytes);
+    if (reading.refusal == Refusal::Missing) return;
+    if (reading.refusal == Refusal::NotAFile) {
+        leaveAlone(reading.reason);
+    } else if (!reading.bytes || !parse(*reading.bytes)) {
+        values.clear();
+        setAside(reading.bytes ? "is damaged" : reading.reason);
+    }
 }
 
 Value Store::get(const std::string& key, Value fallback) const {
@@ -87,7 +91,7 @@ bool Store::parse(const std::string& text) {
     return true;
 }
 
-void Store::setAsideDamagedFile() {
+void Store::setAside(const std::string& fault) {
     std::filesystem::path aside;
     for (int number = 1; aside.empty() || isPresent(aside); ++number) {
         aside = format("%s.damaged-%d", file.c_str(), number);
@@ -96,12 +100,20 @@ void Store::setAsideDamagedFile() {
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
-        LOG_ERROR("%s is damaged and cannot be moved (%s); nothing will be saved", file.c_str(),
+        LOG_ERROR("%s %s and cannot be moved (%s); nothing will be saved", file.c_str(), fault.c_str(),
                   error.message().c_str());
         file.clear();
     } else {
-        LOG_ERROR("%s is damaged; it is kept as %s and the game starts afresh", file.c_str(), aside.c_str());
+        LOG_ERROR("%s %s; it is kept as %s and the game starts afresh", file.c_str(), fault.c_str(),
+                  aside.c_str());
     }
+}
+
+// Replacing it would leave whatever it is, such as a pipe that another program reads, broken.
+void Store::leaveAlone(const std::string& fault) {
+    LOG_ERROR("%s %s; the game starts afresh and leaves it alone, so nothing is saved in this run",
+              file.c_str(), fault.c_str());
+    file.clear();
 }
 
 }  // namespace engine

@@ -14,8 +14,12 @@ public:
     // The game's store. It lives in memory only, until the host assigns it one with a file.
     static Store& shared();
 
+    // Far above what any game's values fill: a larger file is not read.
+    static constexpr std::size_t MaxFileBytes = 1 << 20;
+
     Store() = default;
-    // Loads the file. A damaged one is set aside under another name, and the store starts empty.
+    // Loads the file. A damaged one, or one too large, is set aside under another name, and the store starts
+    // empty. A name that leads to no regular file, such as a pipe or a device, is never read nor written.
     explicit Store(std::filesystem::path file);
 
     Value get(const std::string& key, Value fallback) const;
@@ -26,7 +30,8 @@ public:
 
 private:
     bool parse(const std::string& text);
-    void setAsideDamagedFile();
+    void setAside(const std::string& fault);
+    void leaveAlone(const std::string& fault);
 
     std::filesystem::path file;
     std::map<std::string, Value> values;

@@ -2,11 +2,9 @@
 
 #include "Classes/App/Services/JSONUtils.h"
 #include "Classes/Game/Manager/DataManager.h"
-#include "Engine/Core/Files.h"
 
 std::optional<ObjectsData> readStageFile(const std::filesystem::path& file) {
-    const auto text = engine::Files::readRequired(file);
-    return text ? DataManager::parseStage(*text, file) : std::nullopt;
+    return DataManager::readStage(file);
 }
 
 std::string stageFileText(const ObjectsData& stage) {

@@ -27,6 +27,11 @@ DataManager* DataManager::clone() const {
     });
 }
 
+std::optional<ObjectsData> DataManager::readStage(const std::filesystem::path& file) {
+    const auto text = engine::Files::readRequired(file, MaxStageFileBytes);
+    return text ? parseStage(*text, file) : std::nullopt;
+}
+
 std::optional<ObjectsData> DataManager::parseStage(const std::string& text, const std::string& fileName) {
     const engine::Value file = JSONUtils::getInstance()->valueFromString(text);
     if (file.kind() != engine::Value::Kind::Map) {
@@ -57,9 +62,8 @@ bool DataManager::init(int newStageID, _GameMode newMode) {
 
 bool DataManager::loadData() {
     if (objectsData) return false;
-    const std::string fileName = engine::format("STAGE_%d.txt", stageID);
-    const auto text = engine::Files::readResource(fileName);
-    auto stage = text ? parseStage(*text, fileName) : std::nullopt;
+    const auto file = engine::Files::require(engine::format("STAGE_%d.txt", stageID));
+    auto stage = file ? readStage(*file) : std::nullopt;
     setObjectsData(std::move(stage).value_or(ObjectsData()));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "Classes/Game/Manager/StageRunState.h"
@@ -19,7 +20,11 @@ public:
     // The run as it stands, to be played on apart from this one. It has the same delegates.
     DataManager* clone() const;
 
-    // The stage in a stage file's text; nothing, and an error naming the file, when there is none.
+    // Far above the largest course, so that a wrong file is refused at once rather than read for long.
+    static constexpr std::size_t MaxStageFileBytes = 16 << 20;
+
+    // The stage in a stage file; nothing, and an error naming the file, when there is none.
+    static std::optional<ObjectsData> readStage(const std::filesystem::path& file);
     static std::optional<ObjectsData> parseStage(const std::string& text, const std::string& fileName);
 
     // Places the first screen and starts the walk-in.

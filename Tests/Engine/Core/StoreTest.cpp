@@ -1,17 +1,25 @@
 #include "Engine/Core/Store.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <thread>
+#include <tuple>
 
 #include "Engine/Core/Files.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -47,6 +55,28 @@ public:
 private:
     rlimit oldLimit;
     sighandler_t oldHandler;
+};
+
+// While it lives, it opens the pipe to write whenever someone waits to read it, and writes nothing. Whoever
+// waited then reads the end of the pipe at once.
+class EmptyPipeWriter {
+public:
+    explicit EmptyPipeWriter(const Files::Path& pipe)
+        : writer([this, pipe] {
+              while (!isDone) {
+                  const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // fails while no one reads
+                  if (end >= 0) close(end);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+    ~EmptyPipeWriter() {
+        isDone = true;
+        writer.join();
+    }
+
+private:
+    std::atomic<bool> isDone = false;
+    std::thread writer;
 };
 
 // Counts up under two keys that lie far apart in the file, and reports every count that it has flushed.
@@ -136,4 +166,51 @@ TEST_F(StoreFile, WriterKilledInMidFlushLeavesTheOldValuesOrTheNew) {
         ASSERT_THAT(count, testing::AnyOf(flushed, flushed + 1));
         ASSERT_EQ(saved("last").asInt(), count);
     }
+}
+
+TEST_F(StoreFile, ANameThatLeadsToNoRegularFileIsNeitherReadNorReplaced) {
+    const Files::Path pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const EmptyPipeWriter writer(pipe);
+    const auto linkTo = [](Files::Path target) {
+        return [target](const Files::Path& at) { std::filesystem::create_symlink(target, at); };
+    };
+    const std::tuple<const char*, std::function<void(const Files::Path&)>, const char*> cases[] = {
+        {"pipe", [](const Files::Path&) {}, "is a named pipe"},
+        {"link to a pipe", linkTo(pipe), "is a named pipe"},
+        {"folder", [](const Files::Path& at) { std::filesystem::create_directory(at); }, "is a folder"},
+        {"link to zeros", linkTo("/dev/zero"), "is a character device"},
+    };
+    for (const auto& [name, make, reason] : cases) {
+        const Files::Path at = folder / name;
+        make(at);
+        const auto kind = std::filesystem::symlink_status(at).type();
+        const LogRecord log;
+        Store store(at);
+        store.set("tries", 1);
+
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(store.get("tries", 0).asInt(), 1);
+        ASSERT_EQ(std::filesystem::symlink_status(at).type(), kind) << name;
+        EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(at.string() + " " + reason),
+                                                  HasSubstr("nothing is saved in this run"))));
+        EXPECT_FALSE(std::filesystem::exists(at.string() + ".damaged-1")) << name;
+    }
+}
+
+TEST_F(StoreFile, AFileTooLargeForProgressIsSetAsideUnreadButALinkToAFileIsRead) {
+    const auto fileOf = [](std::size_t bytes) {
+        const std::string start = R"({"tries": 3, "filling": ")", end = "\"}";
+        return start + std::string(bytes - start.size() - end.size(), 'x') + end;
+    };
+    Files::write(folder / "largest", fileOf(Store::MaxFileBytes));
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(folder / "largest", file);
+    EXPECT_EQ(saved("tries").asInt(), 3);
+
+    Files::write(file, fileOf(Store::MaxFileBytes + 1));
+    const LogRecord log;
+    EXPECT_EQ(saved("tries").asInt(), -1);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " is larger than 1048576 bytes"),
+                                              HasSubstr("kept as " + file.string() + ".damaged-1"))));
 }

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include "Classes/Game/Manager/DataManager.h"
+#include "Engine/Core/Format.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/ToolTest.h"
 #include "Tools/Fixtures/StageBuilder.h"
@@ -101,6 +105,29 @@ TEST_F(ReplayProgram, FailsWithAMessageOnBadInput) {
         EXPECT_EQ(run(arguments), 2) << arguments;
         EXPECT_EQ(out(), "");
         EXPECT_THAT(err(), StartsWith("error: "));
+    }
+}
+
+TEST_F(ReplayProgram, ReadsAStageOnlyFromARegularFileOfASaneSize) {
+    const std::string stage = stageFileText(StageBuilder().ground(0, 500));
+    const std::size_t most = DataManager::MaxStageFileBytes;
+    write("largest", stage + std::string(most - stage.size(), ' '));
+    write("too large", stage + std::string(most + 1 - stage.size(), ' '));
+    std::filesystem::create_symlink(folder / "largest", folder / "link");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    for (const char* file : {"largest", "link"}) {
+        EXPECT_EQ(run(engine::format("--stage '%s'", file)), 1) << file;
+        EXPECT_EQ(out(), "killed\n") << file;
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {"too large", "too large is larger than 16777216 bytes"},
+        {"pipe", "pipe is a named pipe, not a regular file"},
+        {"/dev/zero", "/dev/zero is a character device, not a regular file"},
+    };
+    for (const auto& [file, complaint] : refused) {
+        EXPECT_EQ(run(engine::format("--stage '%s'", file)), 2) << file;
+        ASSERT_EQ(err(), engine::format("error: %s\n", complaint));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Tests/Classes/Game/Manager/WatchedRun.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/TempFolder.h"
+#include "Tools/Replay/StageFile.h"
 
 using enum PlayerAnimation;
 using testing::ElementsAre;
@@ -221,7 +222,9 @@ TEST(Play, AStageWithoutAUsableFileIsNamedOnceAndTheHeroFalls) {
     engine::Files::setSearchPaths({folder.path});
     engine::Files::write(folder / "STAGE_2.txt", "[1]");
     engine::Files::write(folder / "STAGE_3.txt", "{}");
-    for (const int stage : {1, 2, 3}) {
+    const std::string usable = stageFileText(meadow());
+    engine::Files::write(folder / "STAGE_4.txt", usable + std::string(DataManager::MaxStageFileBytes, ' '));
+    for (const int stage : {1, 2, 3, 4}) {
         LogRecord log;
         const auto run = engine::Ref<DataManager>::adopt(DataManager::create(stage, _GameMode::ModeNormal));
         run->initObjects();

@@ -3,9 +3,12 @@
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
+#include <cmath>
+
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,16 @@ bool writeValue(Writer& writer, const Value& value) {
         case Value::Kind::String: return writeText(writer, value.asString());
         default: return writer.Double(value.asDouble());
     }
+}
+
+// Empty for what the file can hold.
+std::string faultIn(const std::string& key, const Value& value) {
+    if (!isUtf8(key)) return "its name is not UTF-8";
+    if (!isUtf8(value.asString())) return "its text is not UTF-8";
+    const bool isReal = value.kind() == Value::Kind::Float || value.kind() == Value::Kind::Double;
+    if (isReal && !std::isfinite(value.asDouble()))
+        return format("%g is not a finite number", value.asDouble());
+    return "";
 }
 
 bool isPresent(const std::filesystem::path& file) {
@@ -62,7 +75,14 @@ Value Store::get(const std::string& key, Value fallback) const {
     return found == values.end() ? fallback : found->second;
 }
 
-void Store::set(const std::string& key, Value value) { values[key] = std::move(value); }
+bool Store::set(const std::string& key, Value value) {
+    if (const std::string fault = faultIn(key, value); !fault.empty()) {
+        LOG_ERROR("%s cannot be saved: %s; it keeps its old value", key.c_str(), fault.c_str());
+        return false;
+    }
+    values[key] = std::move(value);
+    return true;
+}
 
 bool Store::flush() const {
     if (file.empty()) return true;
@@ -85,8 +105,7 @@ bool Store::parse(const std::string& text) {
 
     for (const auto& member : document.GetObject()) {
         Value value = plainValueOf(member.value);
-        if (value.kind() == Value::Kind::None) return false;
-        set(textOf(member.name), std::move(value));
+        if (value.kind() == Value::Kind::None || !set(textOf(member.name), std::move(value))) return false;
     }
     return true;
 }

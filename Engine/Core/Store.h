@@ -23,8 +23,9 @@ public:
     explicit Store(std::filesystem::path file);
 
     Value get(const std::string& key, Value fallback) const;
-    // Takes a boolean, a number or a string.
-    void set(const std::string& key, Value value);
+    // Takes a boolean, a finite number or a text, in UTF-8 as the key is. Anything else is an error that
+    // names the key, which keeps its old value, so that the file can still be written.
+    bool set(const std::string& key, Value value);
     // Writes the file. False, with an error in the log and the old file whole, when that fails.
     bool flush() const;
 

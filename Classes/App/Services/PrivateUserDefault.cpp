@@ -21,8 +21,7 @@ engine::Value read(const std::string& key, engine::Value fallback) {
 }
 
 void write(const std::string& key, engine::Value value) {
-    engine::Store::shared().set(key, std::move(value));
-    engine::Store::shared().flush();
+    if (engine::Store::shared().set(key, std::move(value))) engine::Store::shared().flush();
 }
 
 }  // namespace

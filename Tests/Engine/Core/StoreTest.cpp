@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -20,6 +21,7 @@
 
 using namespace engine;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -213,4 +215,22 @@ TEST_F(StoreFile, AFileTooLargeForProgressIsSetAsideUnreadButALinkToAFileIsRead)
     EXPECT_EQ(saved("tries").asInt(), -1);
     EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " is larger than 1048576 bytes"),
                                               HasSubstr("kept as " + file.string() + ".damaged-1"))));
+}
+
+TEST_F(StoreFile, AValueTheFileCannotHoldIsRefusedAloneAndTheRestIsSaved) {
+    save("reach", 0.5f);
+    Store store(file);
+    const LogRecord log;
+    for (const Value& wrong : {Value(NAN), Value(-INFINITY), Value(double(INFINITY)), Value("\xC0\xAF")})
+        EXPECT_FALSE(store.set("reach", wrong));
+    EXPECT_FALSE(store.set("\xFF", 1));
+    EXPECT_TRUE(store.set("tries", 2));
+    EXPECT_TRUE(store.flush());
+
+    EXPECT_THAT(log.errors, testing::Each(HasSubstr("keeps its old value")));
+    EXPECT_THAT(log.errors,
+                Contains(AllOf(HasSubstr("reach cannot be saved"), HasSubstr("nan is not a finite"))));
+    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_EQ(saved("reach").asFloat(), 0.5f);
+    EXPECT_EQ(saved("tries").asInt(), 2);
 }

@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Engine/Core/Store.h"
+#include "Tests/Support/LogRecord.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace {
@@ -34,6 +37,21 @@ TEST(PrivateUserDefault, EveryWriteIsOnDiskAtOnceUnderItsKey) {
     EXPECT_EQ(saved("Quillmoor_FinishCount_7"), 3);
     PrivateUserDefault::setAllFinishDone(Normal, true);
     EXPECT_EQ(saved("Quillmoor_AllFinishDone_0"), true);
+}
+
+TEST(PrivateUserDefault, AValueThatCannotBeSavedIsRefusedAndLaterWritesStillReachTheDisk) {
+    const TempFolder folder;
+    engine::Store::shared() = engine::Store(folder / "progress");
+    PrivateUserDefault::setValue("Quillmoor_Reach", 0.5f);
+    const LogRecord log;
+
+    PrivateUserDefault::setValue("Quillmoor_Reach", NAN);
+    PrivateUserDefault::setStageTrials(5, 3);
+
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("Quillmoor_Reach cannot be saved")));
+    const engine::Store saved(folder / "progress");
+    EXPECT_EQ(saved.get("Quillmoor_StageTrials_5", 0), 3);
+    EXPECT_EQ(saved.get("Quillmoor_Reach", 0), 0.5);
 }
 
 TEST(ResultManager, CountsClearsOnlyOfLoadedStages) {

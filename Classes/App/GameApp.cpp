@@ -1,5 +1,6 @@
 #include "Classes/App/GameApp.h"
 
+#include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/Game/Scenes/EndingScene.h"
 #include "Classes/Game/Scenes/PlayScene.h"
 #include "Classes/Game/Scenes/Screens.h"
@@ -55,6 +56,7 @@ SurfaceFormat GameApp::surfaceFormat() const {
 }
 
 bool GameApp::onLaunched() {
+    PrivateUserDefault::bringIntoRange();
     setUpView();
     Files::setSearchPaths({"data", "fonts", "images", "sounds"});
     for (const char* tune : Tunes) audio().preloadMusic(tune);

@@ -1,6 +1,10 @@
 #include "Classes/App/Services/PrivateUserDefault.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Store.h"
 
 namespace {
@@ -24,7 +28,60 @@ void write(const std::string& key, engine::Value value) {
     if (engine::Store::shared().set(key, std::move(value))) engine::Store::shared().flush();
 }
 
+using Kind = engine::Value::Kind;
+
+std::string textOf(const engine::Value& value) {
+    switch (value.kind()) {
+        case Kind::Boolean: return value.asBool() ? "true" : "false";
+        case Kind::Integer: return std::to_string(value.asInt());
+        case Kind::String: return '"' + value.asString() + '"';
+        default: return engine::format("%g", value.asDouble());
+    }
+}
+
+void replace(const std::string& key, const engine::Value& stored, const engine::Value& value,
+             const std::string& meaning) {
+    LOG_ERROR("%s held %s, where %s belongs; it now holds %s", key.c_str(), textOf(stored).c_str(),
+              meaning.c_str(), textOf(value).c_str());
+    engine::Store::shared().set(key, value);
+}
+
+// Anything but a number in range reads as the nearest whole number in range.
+void keepWithin(const std::string& key, int least, int most) {
+    const engine::Value stored = read(key, {});
+    const bool isNumber =
+        stored.kind() == Kind::Integer || stored.kind() == Kind::Float || stored.kind() == Kind::Double;
+    const int value = std::clamp(stored.asInt(), least, most);
+    if (stored.kind() == Kind::None || (isNumber && stored.asDouble() == value)) return;
+    replace(key, stored, value, engine::format("a whole number from %d to %d", least, most));
+}
+
+void keepAFlag(const std::string& key) {
+    const engine::Value stored = read(key, {});
+    if (stored.kind() == Kind::None || stored.kind() == Kind::Boolean) return;
+    replace(key, stored, stored.asBool(), "true or false");
+}
+
 }  // namespace
+
+void PrivateUserDefault::bringIntoRange() {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr _GameMode Modes[] = {_GameMode::ModeNormal, _GameMode::ModeExtra, _GameMode::ModeBoss};
+    keepAFlag(getKeyName(Sound));
+    keepAFlag(getKeyName(InitialLaunch));
+    for (const _GameMode mode : Modes) {
+        keepWithin(getKeyName(UnlockedStage, static_cast<int>(mode)), 1, AllUnlocked);
+        keepAFlag(getKeyName(AllFinishDone, static_cast<int>(mode)));
+        for (int stage = 1; stage <= StageCount; ++stage) {
+            keepWithin(getKeyName(BestReach, recordNumber(stage, mode)), 0, Most);
+            keepWithin(getKeyName(FinishCount, recordNumber(stage, mode)), 0, Most);
+        }
+    }
+    for (int stage = 1; stage <= StageCount; ++stage) {
+        keepWithin(getKeyName(StageTrials, stage), 0, Most);
+        keepAFlag(getKeyName(InitialPlay, stage));
+    }
+}
 
 bool PrivateUserDefault::getSound() { return getValue(getKeyName(Sound), true); }
 

@@ -7,10 +7,15 @@
 // Everything that the game keeps between launches. A write is on disk when it returns.
 class PrivateUserDefault {
 public:
+    // Brings back into range every saved value that a hand-edited file has put outside what it means, with
+    // an error naming its key for each. Run once the saved progress is open, before anything reads it.
+    static void bringIntoRange();
+
     static bool getSound();
     static void setSound(bool value);
 
-    // The highest stage that may be played; 13 once the last one is cleared.
+    // The highest stage that may be played; AllUnlocked once the last one is cleared.
+    static constexpr int AllUnlocked = StageCount + 1;
     static int getUnlockedStage(_GameMode mode);
     static void setUnlockedStage(_GameMode mode, int value);
 

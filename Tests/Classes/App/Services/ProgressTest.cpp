@@ -1,7 +1,10 @@
+#include <climits>
 #include <cmath>
+#include <span>
 
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Store.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/TempFolder.h"
@@ -52,6 +55,74 @@ TEST(PrivateUserDefault, AValueThatCannotBeSavedIsRefusedAndLaterWritesStillReac
     const engine::Store saved(folder / "progress");
     EXPECT_EQ(saved.get("Quillmoor_StageTrials_5", 0), 3);
     EXPECT_EQ(saved.get("Quillmoor_Reach", 0), 0.5);
+}
+
+// Saved progress that holds each of the values, under the names that the game gives them.
+class HandEditedProgress : public testing::Test {
+protected:
+    struct Saved {
+        const char* name;
+        const char* stored;
+        engine::Value read;
+    };
+
+    void open(std::span<const Saved> values) {
+        std::string text;
+        for (const auto& [name, stored, read] : values)
+            text += engine::format(",\"%s\": %s", PrivateUserDefault::getKeyName(name).c_str(), stored);
+        engine::Files::write(folder / "progress", "{" + text.substr(1) + "}");
+        engine::Store::shared() = engine::Store(folder / "progress");
+    }
+    static engine::Value held(const char* name) {
+        return engine::Store::shared().get(PrivateUserDefault::getKeyName(name), {});
+    }
+
+    const TempFolder folder;
+};
+
+TEST_F(HandEditedProgress, EveryValueOutOfRangeIsBroughtBackWithOneErrorNamingItsKey) {
+    const Saved values[] = {
+        {"UnlockedStage_0", "0", 1},
+        {"UnlockedStage_1", "-2147483648", 1},
+        {"UnlockedStage_2", "14", 13},
+        {"StageTrials_1", "-2147483648", 0},
+        {"StageTrials_2", "1e308", INT_MAX},
+        {"StageTrials_3", "-1", 0},
+        {"StageTrials_4", "2.5", 2},
+        {"StageTrials_12", "\"7\"", 7},
+        {"BestRecord_3", "-5", 0},
+        {"BestRecord_32", "-1e9", 0},
+        {"FinishCount_7", "-1", 0},
+        {"FinishCount_27", "4e9", INT_MAX},
+        {"Sound", "0", false},
+        {"InitialPlay_4", "\"yes\"", true},
+        {"AllFinishDone_0", "2", true},
+        {"InitialLaunch", "\"false\"", false},
+    };
+    open(values);
+    const LogRecord log;
+
+    PrivateUserDefault::bringIntoRange();
+    PrivateUserDefault::bringIntoRange();
+
+    EXPECT_EQ(log.errors.size(), std::size(values));
+    for (const auto& [name, stored, read] : values) {
+        EXPECT_EQ(held(name), read) << name;
+        const std::string key = PrivateUserDefault::getKeyName(name);
+        EXPECT_THAT(log.errors, testing::Contains(testing::StartsWith(key + " held "))) << name;
+    }
+    EXPECT_EQ(PrivateUserDefault::getUnlockedStage(Normal), 1);
+}
+
+TEST_F(HandEditedProgress, ValuesInRangeAreLeftAsTheyAre) {
+    const Saved values[] = {
+        {"UnlockedStage_0", "13", 13}, {"StageTrials_5", "2147483647", INT_MAX},
+        {"StageTrials_6", "3.0", 3.0}, {"BestRecord_13", "0", 0},
+        {"Sound", "false", false},     {"personaIdentifier", "5", 5},
+    };
+    open(values);
+    PrivateUserDefault::bringIntoRange();
+    for (const auto& [name, stored, read] : values) EXPECT_EQ(held(name), read) << name;
 }
 
 TEST(ResultManager, CountsClearsOnlyOfLoadedStages) {

@@ -2,8 +2,11 @@
 
 #include "Classes/Game/Sprites/PlayerSprite.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Store.h"
 #include "Tests/Support/FrontEndTest.h"
+#include "Tests/Support/LogRecord.h"
 
 using namespace engine;
 using testing::Contains;
@@ -129,6 +132,20 @@ TEST_F(Map, ALockedStageDoesNotOpen) {
     browse(0);
     tapStageOnMap(2);
     EXPECT_FALSE(runUntil([&] { return isLoading(); }, 2));
+}
+
+TEST_F(Map, AFileThatLockedEveryStageIsMendedAtLaunch) {
+    Files::write(writableFolder / "progress.json", R"({"Quillmoor_UnlockedStage_0": -1})");
+    Store::shared() = Store(writableFolder / "progress.json");
+    const LogRecord log;
+    ASSERT_TRUE(app.onLaunched());
+    show(SelectScene::createScene(Normal, false));
+    runFor(1);
+
+    EXPECT_EQ(lockedStages(), 3u);
+    tapStageOnMap(1);
+    EXPECT_TRUE(runUntil([&] { return isLoading(); }, 2));
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("Quillmoor_UnlockedStage_0 held -1")));
 }
 
 TEST_F(Map, AFirstClearPlantsAFlagAndFreesTheNextStage) {

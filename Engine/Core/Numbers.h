@@ -11,4 +11,7 @@ constexpr int toInt(double value) {
     return value > 0 ? Limits::max() : value < 0 ? Limits::min() : 0;
 }
 
+// The sum, held at the end of the range where it would run past it.
+constexpr int addSaturating(int value, int more) { return toInt(static_cast<double>(value) + more); }
+
 }  // namespace engine

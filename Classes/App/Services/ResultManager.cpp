@@ -38,7 +38,7 @@ int ResultManager::getFinishStages() const {
 
 bool ResultManager::updateStageFinishCount(int stage) {
     if (const auto found = finishCounts.find(stage); found != finishCounts.end()) {
-        found->second = engine::toInt(found->second + 1.0);
+        found->second = engine::addSaturating(found->second, 1);
         PrivateUserDefault::setFinishCount(recordNumber(stage, mode), found->second);
     }
     return checkAllFinish();

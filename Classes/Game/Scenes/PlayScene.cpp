@@ -13,6 +13,7 @@
 #include "Engine/Actions/Actions.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Numbers.h"
 #include "Engine/Loop/MainLoop.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ PlayScene* PlayScene::running() {
 int PlayScene::getStageTrials(int stage) { return PrivateUserDefault::getStageTrials(stage); }
 
 void PlayScene::addStageTrials(int stage) {
-    PrivateUserDefault::setStageTrials(stage, getStageTrials(stage) + 1);
+    PrivateUserDefault::setStageTrials(stage, addSaturating(getStageTrials(stage), 1));
 }
 
 void PlayScene::setUnlockedStage(_GameMode mode, int stage) {
@@ -104,8 +105,8 @@ void PlayScene::bookClear() const {
 
 void PlayScene::reportScore(bool cleared) const {
     constexpr int ScorePerClear = 100;
-    const int score =
-        cleared ? ResultManager::getInstance()->getStageFinishCount(stageId) * ScorePerClear : scoreOfLoss();
+    const int clears = ResultManager::getInstance()->getStageFinishCount(stageId);
+    const int score = cleared ? toInt(static_cast<double>(clears) * ScorePerClear) : scoreOfLoss();
     LOG_DEBUG("score : %d", score);
     NativeInterface::reportScoreAndroid(score, stageId);
 }

@@ -160,6 +160,25 @@ TEST_F(StageScreen, ClearsAreBookedOnceEachAndNeverLockAStageAgain) {
     EXPECT_EQ(PrivateUserDefault::getStageTrials(5), 2);
 }
 
+TEST_F(StageScreen, CountsAtTheirLimitInAHandEditedFileStayThere) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const bool cleared : {false, true}) {
+        PrivateUserDefault::setStageTrials(5, Most);
+        PrivateUserDefault::setFinishCount(5, Most);
+        ResultManager::getInstance()->loadData(Normal);
+        enter(levelStage(), 5);
+        runningScreen<GameScene>(SceneTags::GameTag)->endGame(cleared);
+
+        EXPECT_EQ(PrivateUserDefault::getStageTrials(5), Most);
+        EXPECT_EQ(PrivateUserDefault::getFinishCount(5), Most);
+        if (cleared) {
+            EXPECT_EQ(java.calls.back(), "reportScore(2147483647, 5)");
+        }
+        runFor(0.3f);
+        EXPECT_THAT(textsInSight(), Contains("2147483647"));
+    }
+}
+
 TEST_F(StageScreen, AllThreeActionsPlayThroughThePipesTickForTickAsInAReplay) {
     const ObjectsData stage = StageBuilder()
                                   .ground(0, 4000)

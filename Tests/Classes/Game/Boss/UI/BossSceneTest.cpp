@@ -89,6 +89,23 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
     EXPECT_TRUE(runUntilScreen(SceneTags::EndingTag, 1.5f));
 }
 
+TEST_P(BattleScreen, CountsAtTheirLimitInAHandEditedFileStayThere) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const bool won : {false, true}) {
+        PrivateUserDefault::setStageTrials(stage, Most);
+        PrivateUserDefault::setFinishCount(stage, Most);
+        ResultManager::getInstance()->loadData(_GameMode::ModeNormal);
+        enter();
+        runningScreen<BossScene>(SceneTags::BossTag)->endGame(won);
+
+        EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), Most);
+        EXPECT_EQ(PrivateUserDefault::getFinishCount(stage), Most);
+        if (won) {
+            EXPECT_EQ(java.calls.back(), format("reportScore(2147483647, %d)", stage));
+        }
+    }
+}
+
 TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     enter();
     EXPECT_TRUE(playScene()->child<BossHelpLayer>(5));

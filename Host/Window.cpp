@@ -40,6 +40,8 @@ bool connectToDisplay() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// The renderer keeps a stencil of its own for the frames that cut holes: a software rasteriser draws a
+// window that has depth or stencil bits several times more slowly, whether or not they are used.
 void askFor(SurfaceFormat format) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -48,8 +50,8 @@ void askFor(SurfaceFormat format) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 // A tablet can have more pixels than the desktop has room for.

@@ -14,6 +14,11 @@ Rect unite(Rect a, Rect b) {
 
 bool isUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
 
+// A box that only touches the view's edge shows nothing of itself.
+bool overlaps(Rect a, Rect b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
 }  // namespace
 
 void DrawList::begin(Size size) {
@@ -23,29 +28,37 @@ void DrawList::begin(Size size) {
     batchCount = 0;
 }
 
-void DrawList::addPicture(const Brush& brush, Rect box, Texture& texture, Rect pixels) {
+void DrawList::addPicture(const Brush& brush, Rect box, Texture& texture, Rect pixels, bool isOpaque) {
     const float across = 1.f / texture.width;
     const float down = 1.f / texture.height;
     addQuad(brush, box, &texture,
             {{pixels.origin.x * across, pixels.origin.y * down},
-             {pixels.size.width * across, pixels.size.height * down}});
+             {pixels.size.width * across, pixels.size.height * down}},
+            isOpaque);
 }
 
 void DrawList::addFill(const Brush& brush, Rect box) {
     // An opaque sky over the whole picture is far cheaper to clear to than to blend.
-    const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    const bool coversView = bounds.contains({}) && bounds.contains({view.maxX(), view.maxY()});
-    if (coversView && brush.opacity == 255 && stencil == Stencil::Off && isUpright(brush.toWindow)) {
+    if (brush.opacity == 255 && hidesView(brush, box)) {
         batchCount = 0;
         backdropColor = brush.tint;
     } else {
-        addQuad(brush, box, nullptr, {});
+        addQuad(brush, box, nullptr, {}, true);
     }
 }
 
-void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels) {
+// What an opaque box over the whole view hides need not be drawn.
+bool DrawList::hidesView(const Brush& brush, Rect box) const {
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    if (brush.opacity == 0 || !bounds.intersects(view)) return;
+    const bool coversView = bounds.contains({}) && bounds.contains({view.maxX(), view.maxY()});
+    return coversView && stencil == Stencil::Off && isUpright(brush.toWindow);
+}
+
+void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque) {
+    const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
+    if (brush.opacity == 0 || !overlaps(bounds, view)) return;
+    const bool mustBlend = !isOpaque || brush.opacity < 255;
+    if (!mustBlend && hidesView(brush, box)) batchCount = 0;
 
     const auto faded = [&](std::uint8_t channel) { return std::uint8_t(channel * brush.opacity / 255); };
     const auto corner = [&](float x, float y, float u, float v) {
@@ -58,25 +71,36 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     const Vertex bottomLeft = corner(box.minX(), box.minY(), texels.minX(), texels.maxY());
     const Vertex bottomRight = corner(box.maxX(), box.minY(), texels.maxX(), texels.maxY());
 
-    auto& vertices = batchFor(texture, bounds).vertices;
+    auto& vertices = batchFor(texture, blendingFor(mustBlend, bounds), bounds).vertices;
     vertices.insert(vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
 }
 
-DrawList::Batch& DrawList::batchFor(Texture* texture, Rect bounds) {
+DrawList::Blending DrawList::blendingFor(bool mustBlend, Rect bounds) const {
+    // Leaving out the blending of a small quad saves less than the draw call that it may cost.
+    constexpr float SmallShareOfView = 1.f / 32;
+    if (mustBlend) return Blending::On;
+    const bool isSmall =
+        bounds.size.width * bounds.size.height < SmallShareOfView * view.size.width * view.size.height;
+    return isSmall ? Blending::Either : Blending::Off;
+}
+
+DrawList::Batch& DrawList::batchFor(Texture* texture, Blending blending, Rect bounds) {
     // A quad may join an earlier batch as long as it overlaps nothing that was added since.
     for (std::size_t i = batchCount; i-- > 0 && storage[i].stencil == stencil;) {
         Batch& batch = storage[i];
-        if (batch.texture == texture) {
+        if (batch.texture == texture &&
+            (blending == Blending::Either || batch.blends == (blending == Blending::On))) {
             batch.bounds = unite(batch.bounds, bounds);
             return batch;
         }
-        if (batch.bounds.intersects(bounds)) break;
+        if (overlaps(batch.bounds, bounds)) break;
     }
 
     if (batchCount == storage.size()) storage.emplace_back();
     Batch& batch = storage[batchCount++];
     batch.texture = texture;
     batch.stencil = stencil;
+    batch.blends = blending != Blending::Off;
     batch.bounds = bounds;
     batch.vertices.clear();
     return batch;

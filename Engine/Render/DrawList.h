@@ -35,6 +35,7 @@ public:
     struct Batch {
         Texture* texture;  // null for plain colour
         Stencil stencil;
+        bool blends;  // with what lies below; an opaque batch hides it
         Rect bounds;
         std::vector<Vertex> vertices;  // six to a quad
     };
@@ -44,7 +45,8 @@ public:
     void setStencil(Stencil mode) { stencil = mode; }
 
     // Fills `box` with those pixels of the texture; a negative width or height of theirs mirrors them.
-    void addPicture(const Brush& brush, Rect box, Texture& texture, Rect pixels);
+    // Pixels that are known to be opaque need no blending.
+    void addPicture(const Brush& brush, Rect box, Texture& texture, Rect pixels, bool isOpaque = false);
     void addFill(const Brush& brush, Rect box);
 
     Size size() const { return view.size; }
@@ -52,8 +54,12 @@ public:
     std::span<const Batch> batches() const { return {storage.data(), batchCount}; }
 
 private:
-    void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels);
-    Batch& batchFor(Texture* texture, Rect bounds);
+    enum class Blending { On, Off, Either };
+
+    void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque);
+    Blending blendingFor(bool mustBlend, Rect bounds) const;
+    Batch& batchFor(Texture* texture, Blending blending, Rect bounds);
+    bool hidesView(const Brush& brush, Rect box) const;
 
     Rect view;
     Color backdropColor;

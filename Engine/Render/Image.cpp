@@ -69,6 +69,40 @@ Color Image::colorAt(int column, int row) const {
     return {bytes[first], bytes[first + 1], bytes[first + 2]};
 }
 
+PictureLook Image::lookOf(Rect pixels) const {
+    constexpr int FilterReach = 1;  // a sample blends the pixels next to it
+    const int left = int(pixels.minX()), top = int(pixels.minY());
+    const int right = int(pixels.maxX()), bottom = int(pixels.maxY());
+    int shownLeft = right, shownTop = bottom, shownRight = left, shownBottom = top;
+    bool isOpaque = true;
+    bool isOneColor = true;
+    const std::uint8_t* const first = &bytes[std::size_t(top) * rowBytes() + left * BytesPerPixel];
+    for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* pixel = &bytes[std::size_t(row) * rowBytes() + left * BytesPerPixel];
+        for (int column = left; column < right; ++column, pixel += BytesPerPixel) {
+            isOpaque = isOpaque && pixel[3] == 255;
+            isOneColor = isOneColor && std::equal(pixel, pixel + BytesPerPixel, first);
+            if (pixel[3] == 0) continue;
+            shownLeft = std::min(shownLeft, column);
+            shownRight = std::max(shownRight, column + 1);
+            shownTop = std::min(shownTop, row);
+            shownBottom = std::max(shownBottom, row + 1);
+        }
+    }
+
+    PictureLook look{{pixels.origin, {}}, isOpaque, std::nullopt};
+    if (isOpaque && isOneColor) look.color = Color{first[0], first[1], first[2]};
+    if (shownLeft < shownRight) {
+        shownLeft = std::max(shownLeft - FilterReach, left);
+        shownTop = std::max(shownTop - FilterReach, top);
+        shownRight = std::min(shownRight + FilterReach, right);
+        shownBottom = std::min(shownBottom + FilterReach, bottom);
+        look.shown = {{float(shownLeft), float(shownTop)},
+                      {float(shownRight - shownLeft), float(shownBottom - shownTop)}};
+    }
+    return look;
+}
+
 void Image::premultiplyAlpha() {
     std::uint8_t* const end = bytes.data() + bytes.size();
     for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += BytesPerPixel) {

@@ -6,8 +6,19 @@
 #include <vector>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Geometry.h"
 
 namespace engine {
+
+// What a part of a picture shows, so that drawing can leave out the rest. Measures are in pixels.
+struct PictureLook {
+    Rect shown;  // where it is not wholly clear, with a pixel to spare for filtering; may be empty
+    bool isOpaque = false;
+    std::optional<Color> color;  // when it is opaque and all of one colour
+
+    // What is known of a part that nobody has looked at.
+    static PictureLook anything(Rect pixels) { return {pixels, false, std::nullopt}; }
+};
 
 // A picture in memory: red, green, blue and alpha bytes, the top row first.
 struct Image {
@@ -27,6 +38,8 @@ struct Image {
 
     int rowBytes() const { return width * BytesPerPixel; }
     Color colorAt(int column, int row) const;
+    // Of the pixels in that box, which must lie inside the image.
+    PictureLook lookOf(Rect pixels) const;
     void premultiplyAlpha();
     void flipRows();
 };

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
 
@@ -80,42 +82,69 @@ void switchStencil(Stencil mode) {
     glStencilOp(GL_KEEP, GL_KEEP, mode == Stencil::Cut ? GL_REPLACE : GL_KEEP);
 }
 
-// While it lives, drawing goes to a surface of its own in place of the window.
+bool cutsHoles(const DrawList& list) {
+    return std::ranges::any_of(list.batches(),
+                               [](const auto& batch) { return batch.stencil != Stencil::Off; });
+}
+
+bool hasStencil() {
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    return bits > 0;
+}
+
+}  // namespace
+
+// A surface of its own to draw into in place of the window, with a stencil.
 class OffscreenSurface {
 public:
-    OffscreenSurface(int width, int height) {
+    OffscreenSurface(int width, int height) : width(width), height(height) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &formerFramebuffer);
         glGenTextures(1, &colors);
         glBindTexture(GL_TEXTURE_2D, colors);
+        // Copied pixel for pixel, and a surface of any size has no mipmaps.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glGenRenderbuffers(1, &stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
 
         glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        bind();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     }
     ~OffscreenSurface() {
+        unbind();
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &stencil);
         glDeleteTextures(1, &colors);
     }
 
     bool isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+    bool hasSize(int w, int h) const { return width == w && height == h; }
+    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+    // Drawing goes back to where it went before the surface was made.
+    void unbind() const { glBindFramebuffer(GL_FRAMEBUFFER, formerFramebuffer); }
+    void bindColors() const { glBindTexture(GL_TEXTURE_2D, colors); }
 
 private:
+    const int width;
+    const int height;
+    GLint formerFramebuffer = 0;
     GLuint colors = 0;
     GLuint stencil = 0;
     GLuint framebuffer = 0;
 };
 
-}  // namespace
-
 Renderer::Renderer()
     : fillProgram(makeProgram("gl_FragColor = tint;")),
       pictureProgram(makeProgram("gl_FragColor = texture2D(picture, place) * tint;")),
-      cutProgram(makeProgram("if (texture2D(picture, place).a <= 0.01) discard; gl_FragColor = tint;")) {
+      cutProgram(makeProgram("if (texture2D(picture, place).a <= 0.01) discard; gl_FragColor = tint;")),
+      copyProgram(makeProgram("gl_FragColor = texture2D(picture, place);")) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (Attribute each : {PositionAttribute, TexelAttribute, ColorAttribute})
@@ -123,10 +152,16 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() {
-    for (GLuint program : {fillProgram, pictureProgram, cutProgram}) glDeleteProgram(program);
+    holeSurface.reset();
+    for (GLuint program : {fillProgram, pictureProgram, cutProgram, copyProgram}) glDeleteProgram(program);
 }
 
 void Renderer::draw(const DrawList& list, Viewport viewport) {
+    if (cutsHoles(list) && !hasStencil()) return drawWithOwnStencil(list, viewport);
+    drawInPlace(list, viewport);
+}
+
+void Renderer::drawInPlace(const DrawList& list, Viewport viewport) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     if (viewport.x > 0 || viewport.y > 0) {
         clearTo(Black);
@@ -146,6 +181,38 @@ void Renderer::draw(const DrawList& list, Viewport viewport) {
     }
     switchStencil(Stencil::Off);
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+}
+
+// A window without a stencil of its own is drawn the faster for it, so its rare frames with holes are
+// drawn off the screen and then copied.
+void Renderer::drawWithOwnStencil(const DrawList& list, Viewport viewport) {
+    if (!holeSurface || !holeSurface->hasSize(viewport.width, viewport.height)) {
+        holeSurface.reset();
+        holeSurface = std::make_unique<OffscreenSurface>(viewport.width, viewport.height);
+        if (!holeSurface->isUsable()) {
+            LOG_ERROR("cannot cut holes in a picture of %d by %d pixels", viewport.width, viewport.height);
+            holeSurface.reset();
+            return drawInPlace(list, viewport);
+        }
+    } else {
+        holeSurface->bind();
+    }
+    drawInPlace(list, {0, 0, viewport.width, viewport.height});
+    holeSurface->unbind();
+
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (viewport.x > 0 || viewport.y > 0) clearTo(Black);
+    holeSurface->bindColors();
+    glUseProgram(copyProgram);
+    glUniform2f(glGetUniformLocation(copyProgram, "viewSize"), 1, 1);
+    const DrawList::Vertex corners[] = {
+        {{0, 1}, {0, 1}, {}}, {{0, 0}, {0, 0}, {}}, {{1, 1}, {1, 1}, {}},
+        {{1, 1}, {1, 1}, {}}, {{0, 0}, {0, 0}, {}}, {{1, 0}, {1, 0}, {}},
+    };
+    glDisable(GL_BLEND);
+    drawVertices(corners);
+    glEnable(GL_BLEND);
 }
 
 Image Renderer::drawToImage(const DrawList& list, int width, int height) {
@@ -162,6 +229,7 @@ Image Renderer::drawToImage(const DrawList& list, int width, int height) {
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
+    batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     GLuint program = fillProgram;
     if (batch.texture) {
         program = batch.stencil == Stencil::Cut ? cutProgram : pictureProgram;
@@ -170,11 +238,15 @@ void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "viewSize"), view.width, view.height);
 
-    const DrawList::Vertex& first = batch.vertices.front();
+    drawVertices(batch.vertices);
+}
+
+void Renderer::drawVertices(std::span<const DrawList::Vertex> vertices) {
+    const DrawList::Vertex& first = vertices.front();
     glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(TexelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texel);
     glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Image.h"
 
 namespace engine {
+
+class OffscreenSurface;
 
 // Draws lists with the current OpenGL ES 2 context, which must outlive it.
 class Renderer {
@@ -22,11 +26,16 @@ public:
     Image drawToImage(const DrawList& list, int width, int height);
 
 private:
+    void drawInPlace(const DrawList& list, Viewport viewport);
+    void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
+    static void drawVertices(std::span<const DrawList::Vertex> vertices);
 
     unsigned fillProgram;
     unsigned pictureProgram;
     unsigned cutProgram;
+    unsigned copyProgram;
+    std::unique_ptr<OffscreenSurface> holeSurface;  // made when first needed
 };
 
 }  // namespace engine

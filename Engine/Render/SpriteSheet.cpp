@@ -49,7 +49,7 @@ struct SpriteSheet::Frames {
         for (pugi::xml_node key : valueOf(root, "frames").children("key")) {
             const auto pixels = parseRect(valueOf(key.next_sibling(), "frame").child_value());
             if (!pixels) return false;
-            byName[key.child_value()] = {texture, *pixels};
+            byName[key.child_value()] = SpriteFrame::of(texture, *pixels);
         }
         return !byName.empty();
     }

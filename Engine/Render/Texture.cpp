@@ -34,6 +34,13 @@ void Texture::bind() {
     }
 }
 
+PictureLook Texture::lookOf(Rect pixels) const {
+    const bool isInside = pixels.minX() >= 0 && pixels.minY() >= 0 && pixels.maxX() <= waiting.width &&
+                          pixels.maxY() <= waiting.height;
+    if (waiting.bytes.empty() || !isInside) return PictureLook::anything(pixels);
+    return waiting.lookOf(pixels);
+}
+
 void Texture::upload() {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);

@@ -18,6 +18,8 @@ public:
     ~Texture();
 
     void bind();
+    // Known only until the texture is first drawn; after that every part looks as if it might show anything.
+    PictureLook lookOf(Rect pixels) const;
 
     // In pixels.
     const int width;

@@ -7,6 +7,23 @@
 #include "Engine/Render/Texture.h"
 
 namespace engine {
+namespace {
+
+Rect overlap(Rect a, Rect b) {
+    const Point corner{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
+    return {corner, {std::min(a.maxX(), b.maxX()) - corner.x, std::min(a.maxY(), b.maxY()) - corner.y}};
+}
+
+std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+
+// A picture all of one colour is drawn as that colour, which costs far less than sampling it.
+Brush tinted(Brush brush, Color color) {
+    brush.tint = {multiply(brush.tint.r, color.r), multiply(brush.tint.g, color.g),
+                  multiply(brush.tint.b, color.b)};
+    return brush;
+}
+
+}  // namespace
 
 Sprite* Sprite::create(const std::string& frameName) {
     Sprite* sprite = make<Sprite>();
@@ -17,7 +34,7 @@ Sprite* Sprite::create(const std::string& frameName) {
 Sprite* Sprite::createFromFile(const std::string& fileName) {
     Sprite* sprite = make<Sprite>();
     if (const auto texture = Texture::load(fileName)) {
-        sprite->setFrame({texture, {{}, {float(texture->width), float(texture->height)}}});
+        sprite->setFrame(SpriteFrame::of(texture, {{}, {float(texture->width), float(texture->height)}}));
     }
     return sprite;
 }
@@ -43,10 +60,28 @@ void Sprite::crop(Size part) {
 
 void Sprite::draw(DrawList& list, const Brush& brush) const {
     if (!picture.texture) return;
-    Rect pixels = picture.pixels;
-    if (flippedX) pixels = {{pixels.maxX(), pixels.minY()}, {-pixels.size.width, pixels.size.height}};
-    if (flippedY) pixels = {{pixels.minX(), pixels.maxY()}, {pixels.size.width, -pixels.size.height}};
-    list.addPicture(brush, {{}, size()}, *picture.texture, pixels);
+    const Size box = size();
+    if (const auto color = picture.look.color) return list.addFill(tinted(brush, *color), {{}, box});
+
+    // Where the picture is clear, a quad would only be blended with nothing.
+    const Rect& whole = picture.pixels;
+    const Rect pixels = overlap(whole, picture.look.shown);
+    if (pixels.size.width <= 0 || pixels.size.height <= 0) return;
+    const float across = box.width / whole.size.width;
+    const float down = box.height / whole.size.height;
+    float left = (pixels.minX() - whole.minX()) * across;
+    float bottom = (whole.maxY() - pixels.maxY()) * down;
+    const Size shown{pixels.size.width * across, pixels.size.height * down};
+    Rect texels = pixels;
+    if (flippedX) {
+        left = box.width - left - shown.width;
+        texels = {{texels.maxX(), texels.minY()}, {-texels.size.width, texels.size.height}};
+    }
+    if (flippedY) {
+        bottom = box.height - bottom - shown.height;
+        texels = {{texels.minX(), texels.maxY()}, {texels.size.width, -texels.size.height}};
+    }
+    list.addPicture(brush, {{left, bottom}, shown}, *picture.texture, texels, picture.look.isOpaque);
 }
 
 }  // namespace engine

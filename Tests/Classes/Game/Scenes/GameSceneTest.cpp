@@ -393,7 +393,9 @@ TEST_F(StageScreen, DoorOfABossStageLeadsToItsBattleAndBooksNothing) {
     EXPECT_THAT(java.calls, Not(Contains(StartsWith("reportScore"))));
 }
 
-TEST_F(StageScreen, BusyStageKeepsToTenDrawCallsAndGathersNoNodes) {
+TEST_F(StageScreen, BusyStageKeepsToTwelveDrawCallsAndGathersNoNodes) {
+    // Two more than its textures and layers need: the sea and the ground are opaque, and drawn unblended.
+    constexpr std::size_t MostDrawCalls = 12;
     walkInto(StageBuilder::busyStage(9000));
     engine::DrawList frame;
     const auto mostNodesUpTo = [&](float x) {
@@ -402,7 +404,7 @@ TEST_F(StageScreen, BusyStageKeepsToTenDrawCallsAndGathersNoNodes) {
             step(5);
             most = std::max(most, countNodes(*playLayer()->child(PlayLayer::Objects)));
             engine::mainLoop().render(frame);
-            EXPECT_LE(frame.batches().size(), 10u) << "at " << scrolled();
+            EXPECT_LE(frame.batches().size(), MostDrawCalls) << "at " << scrolled();
         }
         return most;
     };

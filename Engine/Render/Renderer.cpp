@@ -87,6 +87,69 @@ bool cutsHoles(const DrawList& list) {
                                [](const auto& batch) { return batch.stencil != Stencil::Off; });
 }
 
+using Quad = std::span<const DrawList::Vertex,
+                       6>;  // top left, bottom left, top right; top right, bottom left, bottom right
+
+Quad quadAt(const DrawList::Batch& batch, std::size_t index) { return Quad(&batch.vertices[6 * index], 6); }
+
+bool isUpright(Quad quad) {
+    return quad[0].position.x == quad[1].position.x && quad[2].position.x == quad[5].position.x &&
+           quad[0].position.y == quad[2].position.y && quad[1].position.y == quad[5].position.y;
+}
+
+Rect boundsOf(Quad quad) {
+    const Point a = quad[1].position, b = quad[2].position;
+    const Point corner{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {corner, {std::max(a.x, b.x) - corner.x, std::max(a.y, b.y) - corner.y}};
+}
+
+Rect overlap(Rect a, Rect b) {
+    const Point corner{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
+    return {corner,
+            {std::max(std::min(a.maxX(), b.maxX()) - corner.x, 0.f),
+             std::max(std::min(a.maxY(), b.maxY()) - corner.y, 0.f)}};
+}
+
+bool covers(Rect outer, Rect inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
+// A hole in the shape of one upright picture, in boxes of plain colour that reach over it, needs no stencil:
+// the boxes are drawn around the picture, and over it where it is clear.
+bool cutsByPicture(std::span<const DrawList::Batch> batches, Size view) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].stencil != Stencil::Cut) continue;
+        const DrawList::Batch& cut = batches[i];
+        if (!cut.texture || cut.vertices.size() != 6 || !isUpright(quadAt(cut, 0))) return false;
+        const Rect hole = overlap(boundsOf(quadAt(cut, 0)), {{}, view});
+        for (++i; i < batches.size() && batches[i].stencil == Stencil::Around; ++i) {
+            if (batches[i].texture) return false;
+            for (std::size_t quad = 0; quad < batches[i].vertices.size() / 6; ++quad) {
+                const Quad box = quadAt(batches[i], quad);
+                if (!isUpright(box) || !covers(boundsOf(box), hole)) return false;
+            }
+        }
+        if (i < batches.size() && batches[i].stencil == Stencil::Cut) return false;
+        --i;
+    }
+    return true;
+}
+
+// The six corners of a box of one colour.
+void addBox(std::vector<DrawList::Vertex>& vertices, Rect box, const DrawList::Vertex& colored) {
+    if (box.size.width <= 0 || box.size.height <= 0) return;
+    const auto corner = [&](float x, float y) {
+        return DrawList::Vertex{
+            {x, y}, {}, {colored.color[0], colored.color[1], colored.color[2], colored.color[3]}};
+    };
+    const DrawList::Vertex topLeft = corner(box.minX(), box.maxY()),
+                           topRight = corner(box.maxX(), box.maxY());
+    const DrawList::Vertex bottomLeft = corner(box.minX(), box.minY()),
+                           bottomRight = corner(box.maxX(), box.minY());
+    vertices.insert(vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+}
+
 bool hasStencil() {
     GLint bits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &bits);
@@ -144,6 +207,7 @@ Renderer::Renderer()
     : fillProgram(makeProgram("gl_FragColor = tint;")),
       pictureProgram(makeProgram("gl_FragColor = texture2D(picture, place) * tint;")),
       cutProgram(makeProgram("if (texture2D(picture, place).a <= 0.01) discard; gl_FragColor = tint;")),
+      aroundProgram(makeProgram("if (texture2D(picture, place).a > 0.01) discard; gl_FragColor = tint;")),
       copyProgram(makeProgram("gl_FragColor = texture2D(picture, place);")) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -153,15 +217,18 @@ Renderer::Renderer()
 
 Renderer::~Renderer() {
     holeSurface.reset();
-    for (GLuint program : {fillProgram, pictureProgram, cutProgram, copyProgram}) glDeleteProgram(program);
+    for (GLuint program : {fillProgram, pictureProgram, cutProgram, aroundProgram, copyProgram})
+        glDeleteProgram(program);
 }
 
 void Renderer::draw(const DrawList& list, Viewport viewport) {
-    if (cutsHoles(list) && !hasStencil()) return drawWithOwnStencil(list, viewport);
-    drawInPlace(list, viewport);
+    const bool needsStencil = cutsHoles(list) && !hasStencil();
+    if (needsStencil && !cutsByPicture(list.batches(), list.size()))
+        return drawWithOwnStencil(list, viewport);
+    drawInPlace(list, viewport, needsStencil);
 }
 
-void Renderer::drawInPlace(const DrawList& list, Viewport viewport) {
+void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByPicture) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     if (viewport.x > 0 || viewport.y > 0) {
         clearTo(Black);
@@ -171,7 +238,15 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport) {
     clearTo(list.backdrop());
 
     Stencil stencil = Stencil::Off;
-    for (const DrawList::Batch& batch : list.batches()) {
+    const std::span<const DrawList::Batch> batches = list.batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
+        if (cutsByPicture) {
+            if (batch.stencil == Stencil::Cut) i = drawHoleByPicture(batches, i, list.size());
+            if (batch.stencil == Stencil::Off || batch.stencil == Stencil::Around)
+                drawBatch(batch, list.size());
+            continue;
+        }
         if (batch.stencil != stencil) {
             // The hole may have been left out for lying outside the picture.
             if (stencil == Stencil::Off && batch.stencil == Stencil::Around) switchStencil(Stencil::Cut);
@@ -193,12 +268,12 @@ void Renderer::drawWithOwnStencil(const DrawList& list, Viewport viewport) {
         if (!holeSurface->isUsable()) {
             LOG_ERROR("cannot cut holes in a picture of %d by %d pixels", viewport.width, viewport.height);
             holeSurface.reset();
-            return drawInPlace(list, viewport);
+            return drawInPlace(list, viewport, false);
         }
     } else {
         holeSurface->bind();
     }
-    drawInPlace(list, {0, 0, viewport.width, viewport.height});
+    drawInPlace(list, {0, 0, viewport.width, viewport.height}, false);
     holeSurface->unbind();
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -226,6 +301,41 @@ Image Renderer::drawToImage(const DrawList& list, int width, int height) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
     image.flipRows();
     return image;
+}
+
+// Draws the boxes that come after the hole's picture, and tells where they end.
+std::size_t Renderer::drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex,
+                                        Size view) {
+    const DrawList::Batch& cut = batches[cutIndex];
+    const Quad picture = quadAt(cut, 0);
+    const Rect hole = boundsOf(picture);
+    std::size_t i = cutIndex + 1;
+    for (; i < batches.size() && batches[i].stencil == Stencil::Around; ++i) {
+        const DrawList::Batch& boxes = batches[i];
+        for (std::size_t quad = 0; quad < boxes.vertices.size() / 6; ++quad) {
+            const Quad box = quadAt(boxes, quad);
+            const Rect whole = boundsOf(box);
+            std::vector<DrawList::Vertex> around;
+            addBox(around, {whole.origin, {whole.size.width, hole.minY() - whole.minY()}}, box[0]);
+            addBox(around, {{whole.minX(), hole.maxY()}, {whole.size.width, whole.maxY() - hole.maxY()}},
+                   box[0]);
+            const float bottom = std::max(whole.minY(), hole.minY());
+            const float height = std::min(whole.maxY(), hole.maxY()) - bottom;
+            addBox(around, {{whole.minX(), bottom}, {hole.minX() - whole.minX(), height}}, box[0]);
+            addBox(around, {{hole.maxX(), bottom}, {whole.maxX() - hole.maxX(), height}}, box[0]);
+            if (!around.empty())
+                drawBatch({nullptr, Stencil::Off, boxes.blends, whole, std::move(around)}, view);
+
+            std::vector<DrawList::Vertex> over(picture.begin(), picture.end());
+            for (DrawList::Vertex& corner : over) std::copy_n(box[0].color, 4, corner.color);
+            boxes.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            cut.texture->bind();
+            glUseProgram(aroundProgram);
+            glUniform2f(glGetUniformLocation(aroundProgram, "viewSize"), view.width, view.height);
+            drawVertices(over);
+        }
+    }
+    return i - 1;
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {

@@ -26,7 +26,8 @@ public:
     Image drawToImage(const DrawList& list, int width, int height);
 
 private:
-    void drawInPlace(const DrawList& list, Viewport viewport);
+    void drawInPlace(const DrawList& list, Viewport viewport, bool cutsByPicture);
+    std::size_t drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex, Size view);
     void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
     static void drawVertices(std::span<const DrawList::Vertex> vertices);
@@ -34,6 +35,7 @@ private:
     unsigned fillProgram;
     unsigned pictureProgram;
     unsigned cutProgram;
+    unsigned aroundProgram;
     unsigned copyProgram;
     std::unique_ptr<OffscreenSurface> holeSurface;  // made when first needed
 };

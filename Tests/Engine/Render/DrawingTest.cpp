@@ -355,26 +355,31 @@ TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
     HoleNode* hole = add(HoleNode::create());
     hole->setStencil(stencil);
     hole->addChild(ColorLayer::create(Gray));
-    const Image expected = picture();
 
-    // A surface of colours alone, as the window is.
-    const int width = expected.width, height = expected.height;
-    GLuint colors, surface;
-    glGenTextures(1, &colors);
-    glBindTexture(GL_TEXTURE_2D, colors);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &surface);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
-    mainLoop().renderer().draw(frame(), {0, 0, width, height});
-    Image drawn(width, height);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
-    drawn.flipRows();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &surface);
-    glDeleteTextures(1, &colors);
+    // Upright, the picture cuts the hole itself; turned, it needs a stencil.
+    for (const float degrees : {0.f, 30.f}) {
+        stencil->setRotation(degrees);
+        const Image expected = picture();
 
-    EXPECT_EQ(drawn.bytes, expected.bytes);
-    EXPECT_EQ(drawn.colorAt(190, 430), White);
-    EXPECT_EQ(drawn.colorAt(230, 410), Gray);
+        // A surface of colours alone, as the window is.
+        const int width = expected.width, height = expected.height;
+        GLuint colors, surface;
+        glGenTextures(1, &colors);
+        glBindTexture(GL_TEXTURE_2D, colors);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &surface);
+        glBindFramebuffer(GL_FRAMEBUFFER, surface);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+        mainLoop().renderer().draw(frame(), {0, 0, width, height});
+        Image drawn(width, height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
+        drawn.flipRows();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &surface);
+        glDeleteTextures(1, &colors);
+
+        EXPECT_EQ(drawn.bytes, expected.bytes) << degrees;
+        EXPECT_EQ(drawn.colorAt(194, 434), White) << degrees;
+        EXPECT_EQ(drawn.colorAt(10, 10), Gray) << degrees;
+    }
 }

@@ -71,38 +71,38 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     const Vertex bottomLeft = corner(box.minX(), box.minY(), texels.minX(), texels.maxY());
     const Vertex bottomRight = corner(box.maxX(), box.minY(), texels.maxX(), texels.maxY());
 
-    auto& vertices = batchFor(texture, blendingFor(mustBlend, bounds), bounds).vertices;
+    auto& vertices = batchFor(texture, mustBlend, bounds).vertices;
     vertices.insert(vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
 }
 
-DrawList::Blending DrawList::blendingFor(bool mustBlend, Rect bounds) const {
-    // Leaving out the blending of a small quad saves less than the draw call that it may cost.
-    constexpr float SmallShareOfView = 1.f / 32;
-    if (mustBlend) return Blending::On;
-    const bool isSmall =
-        bounds.size.width * bounds.size.height < SmallShareOfView * view.size.width * view.size.height;
-    return isSmall ? Blending::Either : Blending::Off;
-}
-
-DrawList::Batch& DrawList::batchFor(Texture* texture, Blending blending, Rect bounds) {
-    // A quad may join an earlier batch as long as it overlaps nothing that was added since.
+DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, Rect bounds) {
+    // A quad may join an earlier batch as long as it overlaps nothing that was added since. Blending or not
+    // is a draw call's own, so a quad takes a batch that does as it needs where it can; else it joins the
+    // nearest batch of its texture, which then blends, as an opaque quad may blend as well.
+    Batch* nearest = nullptr;
     for (std::size_t i = batchCount; i-- > 0 && storage[i].stencil == stencil;) {
         Batch& batch = storage[i];
-        if (batch.texture == texture &&
-            (blending == Blending::Either || batch.blends == (blending == Blending::On))) {
-            batch.bounds = unite(batch.bounds, bounds);
-            return batch;
-        }
+        if (batch.texture == texture && batch.blends == mustBlend) return joined(batch, bounds);
+        if (batch.texture == texture && !nearest) nearest = &batch;
         if (overlaps(batch.bounds, bounds)) break;
+    }
+    if (nearest) {
+        nearest->blends = true;
+        return joined(*nearest, bounds);
     }
 
     if (batchCount == storage.size()) storage.emplace_back();
     Batch& batch = storage[batchCount++];
     batch.texture = texture;
     batch.stencil = stencil;
-    batch.blends = blending != Blending::Off;
+    batch.blends = mustBlend;
     batch.bounds = bounds;
     batch.vertices.clear();
+    return batch;
+}
+
+DrawList::Batch& DrawList::joined(Batch& batch, Rect bounds) {
+    batch.bounds = unite(batch.bounds, bounds);
     return batch;
 }
 

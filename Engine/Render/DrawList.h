@@ -54,11 +54,9 @@ public:
     std::span<const Batch> batches() const { return {storage.data(), batchCount}; }
 
 private:
-    enum class Blending { On, Off, Either };
-
     void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque);
-    Blending blendingFor(bool mustBlend, Rect bounds) const;
-    Batch& batchFor(Texture* texture, Blending blending, Rect bounds);
+    Batch& batchFor(Texture* texture, bool mustBlend, Rect bounds);
+    static Batch& joined(Batch& batch, Rect bounds);
     bool hidesView(const Brush& brush, Rect box) const;
 
     Rect view;

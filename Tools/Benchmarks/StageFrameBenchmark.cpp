@@ -1,5 +1,5 @@
 // The processor's share of one frame of a busy stage: a step of the whole screen, and the filling of its draw
-// list. It should stay under 0.1 ms and 12 draw calls, and neither nodes nor memory should grow with
+// list. It should stay under 0.1 ms and 10 draw calls, and neither nodes nor memory should grow with
 // distance.
 
 #include <benchmark/benchmark.h>

@@ -348,6 +348,16 @@ TEST_F(Drawing, OpaqueQuadsAreNotBlendedAndHideWhatLiesWhollyBelowThem) {
     EXPECT_EQ(frame().batches().front().texture, opaque->frame().texture.get());
 }
 
+TEST_F(Drawing, OpaqueAndClearQuadsOfOneTextureBetweenEachOtherShareOneDrawCallThatBlends) {
+    Sprite* below = addCentred(Sprite::create("band"));
+    below->setScale(12);
+    addCentred(Sprite::create("all"));
+    addCentred(Sprite::create("band"));
+    ASSERT_EQ(frame().batches().size(), 1u);
+    EXPECT_TRUE(frame().batches().front().blends);
+    EXPECT_THAT(corners(), ElementsAre(Red, Green, Blue, Green));
+}
+
 TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
     add(ColorLayer::create(White));
     Sprite* stencil = Sprite::create("all");

@@ -393,9 +393,7 @@ TEST_F(StageScreen, DoorOfABossStageLeadsToItsBattleAndBooksNothing) {
     EXPECT_THAT(java.calls, Not(Contains(StartsWith("reportScore"))));
 }
 
-TEST_F(StageScreen, BusyStageKeepsToTwelveDrawCallsAndGathersNoNodes) {
-    // Two more than its textures and layers need: the sea and the ground are opaque, and drawn unblended.
-    constexpr std::size_t MostDrawCalls = 12;
+TEST_F(StageScreen, BusyStageKeepsToTenDrawCallsAndGathersNoNodes) {
     walkInto(StageBuilder::busyStage(9000));
     engine::DrawList frame;
     const auto mostNodesUpTo = [&](float x) {
@@ -404,7 +402,7 @@ TEST_F(StageScreen, BusyStageKeepsToTwelveDrawCallsAndGathersNoNodes) {
             step(5);
             most = std::max(most, countNodes(*playLayer()->child(PlayLayer::Objects)));
             engine::mainLoop().render(frame);
-            EXPECT_LE(frame.batches().size(), MostDrawCalls) << "at " << scrolled();
+            EXPECT_LE(frame.batches().size(), 10u) << "at " << scrolled();
         }
         return most;
     };

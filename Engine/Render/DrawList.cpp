@@ -77,13 +77,16 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
 
 DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, Rect bounds) {
     // A quad may join an earlier batch as long as it overlaps nothing that was added since. Blending or not
-    // is a draw call's own, so a quad takes a batch that does as it needs where it can; else it joins the
-    // nearest batch of its texture, which then blends, as an opaque quad may blend as well.
+    // is a draw call's own, so a quad takes a batch that does as it needs where it can. Else it shares the
+    // nearest batch of its texture, which then blends, as an opaque quad may blend as well: leaving out the
+    // blending of a small opaque quad saves less than the draw call that it would cost.
+    const bool isLarge = isLargeShare(bounds);
     Batch* nearest = nullptr;
     for (std::size_t i = batchCount; i-- > 0 && storage[i].stencil == stencil;) {
         Batch& batch = storage[i];
         if (batch.texture == texture && batch.blends == mustBlend) return joined(batch, bounds);
-        if (batch.texture == texture && !nearest) nearest = &batch;
+        const bool staysOpaque = mustBlend ? isLargeShare(batch.bounds) : isLarge;
+        if (batch.texture == texture && !nearest && !staysOpaque) nearest = &batch;
         if (overlaps(batch.bounds, bounds)) break;
     }
     if (nearest) {
@@ -99,6 +102,13 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, Rect bound
     batch.bounds = bounds;
     batch.vertices.clear();
     return batch;
+}
+
+bool DrawList::isLargeShare(Rect bounds) const {
+    // A sixth of the view: the sea or a wide ground, whose blending costs a software renderer more than a
+    // draw call.
+    constexpr float LargeShareOfView = 1.f / 6;
+    return bounds.size.width * bounds.size.height >= LargeShareOfView * view.size.width * view.size.height;
 }
 
 DrawList::Batch& DrawList::joined(Batch& batch, Rect bounds) {

@@ -56,6 +56,7 @@ public:
 private:
     void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque);
     Batch& batchFor(Texture* texture, bool mustBlend, Rect bounds);
+    bool isLargeShare(Rect bounds) const;
     static Batch& joined(Batch& batch, Rect bounds);
     bool hidesView(const Brush& brush, Rect box) const;
 

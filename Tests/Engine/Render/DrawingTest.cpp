@@ -348,14 +348,22 @@ TEST_F(Drawing, OpaqueQuadsAreNotBlendedAndHideWhatLiesWhollyBelowThem) {
     EXPECT_EQ(frame().batches().front().texture, opaque->frame().texture.get());
 }
 
-TEST_F(Drawing, OpaqueAndClearQuadsOfOneTextureBetweenEachOtherShareOneDrawCallThatBlends) {
-    Sprite* below = addCentred(Sprite::create("band"));
-    below->setScale(12);
-    addCentred(Sprite::create("all"));
-    addCentred(Sprite::create("band"));
-    ASSERT_EQ(frame().batches().size(), 1u);
-    EXPECT_TRUE(frame().batches().front().blends);
-    EXPECT_THAT(corners(), ElementsAre(Red, Green, Blue, Green));
+TEST_F(Drawing, AnOpaqueQuadAmongClearOnesOfItsTextureBlendsWithThemUnlessItIsLarge) {
+    const struct {
+        float scale;  // of the opaque picture below, which covers a twelfth or half of the window
+        std::size_t drawCalls;
+    } cases[] = {{12, 1}, {30, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scale);
+        Sprite* const sprites[] = {addCentred(Sprite::create("band")), addCentred(Sprite::create("all")),
+                                   addCentred(Sprite::create("band"))};
+        sprites[0]->setScale(each.scale);
+        const DrawList list = frame();
+        ASSERT_EQ(list.batches().size(), each.drawCalls);
+        EXPECT_EQ(list.batches().front().blends, each.drawCalls == 1);
+        EXPECT_THAT(corners(), ElementsAre(Red, Green, Blue, Green));
+        for (Sprite* sprite : sprites) sprite->removeFromParent();
+    }
 }
 
 TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {

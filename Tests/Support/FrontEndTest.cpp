@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "Classes/App/Services/PrivateUserDefault.h"
-#include "Classes/App/Services/ResultManager.h"
 #include "Engine/Widgets/Label.h"
+#include "Tools/Fixtures/Progress.h"
 
 using namespace engine;
 
@@ -18,15 +17,7 @@ void collectVisible(Node* node, std::vector<Node*>& found) {
 
 }  // namespace
 
-void FrontEndTest::clearStagesUpTo(int lastStage, int triesEach) {
-    for (int stage = 1; stage <= lastStage; ++stage) {
-        PrivateUserDefault::setStageTrials(stage, triesEach);
-        PrivateUserDefault::setFinishCount(stage, 1);
-    }
-    PrivateUserDefault::setUnlockedStage(Normal, lastStage + 1);
-    ResultManager::getInstance()->loadData(Normal);
-    ResultManager::getInstance()->checkAllFinish();
-}
+void FrontEndTest::clearStagesUpTo(int lastStage, int triesEach) { ::clearStagesUpTo(lastStage, triesEach); }
 
 Rect FrontEndTest::boxInWindow(const Node* node) { return node->toWindow().bounds({}, node->size()); }
 

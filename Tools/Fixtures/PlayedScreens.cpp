@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/App/Services/Worlds.h"
 #include "Classes/App/SoundManager.h"
@@ -20,6 +19,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Store.h"
+#include "Tools/Fixtures/Progress.h"
 #include "Tools/Replay/Touches.h"
 
 using namespace engine;
@@ -60,22 +60,13 @@ void tap(Point point) {
     touch(TouchPhase::Ended, point);
 }
 
-// The progress of someone who has cleared the stages up to that one, each once in that many tries.
-void clearStagesUpTo(int lastStage, int triesEach = 1) {
+// Saved progress with the stages up to that one cleared, and nothing else.
+void startProgressWith(int lastStage, int triesEach = 1) {
     Store::shared() = Store();
-    for (int stage = 1; stage <= lastStage; ++stage) {
-        PrivateUserDefault::setStageTrials(stage, triesEach);
-        PrivateUserDefault::setFinishCount(stage, 1);
-    }
-    PrivateUserDefault::setUnlockedStage(Normal, lastStage + 1);
-    ResultManager::getInstance()->loadData(Normal);
-    ResultManager::getInstance()->checkAllFinish();
+    clearStagesUpTo(lastStage, triesEach);
 }
 
-PlayScene* playScene() {
-    auto* stage = runningScreen<PlayScene>(SceneTags::GameTag);
-    return stage ? stage : runningScreen<PlayScene>(SceneTags::BossTag);
-}
+PlayScene* playScene() { return PlayScene::running(); }
 
 bool isNextUpdateATick() {
     PlayLayer* layer = playScene() ? playScene()->child<PlayLayer>(PlayScene::Play) : nullptr;
@@ -117,7 +108,7 @@ constexpr Run Stage{stageScene, stageTouches};
 constexpr Run Battle{battleScene, battleTouches};
 
 bool startRun(const Run& run, int number) {
-    clearStagesUpTo(StagesPerWorld * worldOf(number) - StagesPerWorld);
+    startProgressWith(StagesPerWorld * worldOf(number) - StagesPerWorld);
     Random::seed(RecordedSeed);
     show(run.scene(number));
     const auto touches = readTouches(QUILLMOOR_ROOT "/Assets/Courses/" + run.touchesFile(number));
@@ -154,7 +145,7 @@ ScreenVisit busiestSecondOf(const std::string& name, const Run& run, int number)
 }
 
 bool showMap(int cleared, bool unlocking) {
-    clearStagesUpTo(cleared);
+    startProgressWith(cleared);
     show(SelectScene::createScene(Normal, unlocking));
     return runningScreen(SceneTags::SelectTag) != nullptr;
 }
@@ -173,7 +164,7 @@ void swipeToTheLeftPage() {
 }
 
 bool endingPage(float seconds) {
-    clearStagesUpTo(StageCount, 128);
+    startProgressWith(StageCount, 128);
     show(AllClearScene::createScene());
     runFor(seconds);
     return runningScreen(SceneTags::AllClearTag) != nullptr;
@@ -223,7 +214,7 @@ std::vector<ScreenVisit> PlayedScreens::visits() {
          }},
         {"stage-help", Second,
          [] {
-             clearStagesUpTo(0);
+             startProgressWith(0);
              show(stageScene(1));
              runFor(0.5f);
              return playScene() != nullptr;
@@ -244,14 +235,14 @@ std::vector<ScreenVisit> PlayedScreens::visits() {
          }},
         {"result-screen", Second,
          [] {
-             clearStagesUpTo(0);
+             startProgressWith(0);
              show(EndingScene::createScene(Normal, 1, false));
              runFor(0.5f);
              return runningScreen(SceneTags::EndingTag) != nullptr;
          }},
         {"clear-tableau", Second,
          [] {
-             clearStagesUpTo(StageCount);
+             startProgressWith(StageCount);
              show(EndingScene::createScene(Normal, StageCount, true));
              runFor(0.5f);
              return runningScreen(SceneTags::EndingTag) != nullptr;

@@ -25,7 +25,12 @@ void DrawList::begin(Size size) {
     view = {{}, size};
     backdropColor = Black;
     stencil = Stencil::Off;
+    dropAll();
+}
+
+void DrawList::dropAll() {
     batchCount = 0;
+    uprightQuads.clear();
 }
 
 void DrawList::addPicture(const Brush& brush, Rect box, Texture& texture, Rect pixels, bool isOpaque) {
@@ -40,7 +45,7 @@ void DrawList::addPicture(const Brush& brush, Rect box, Texture& texture, Rect p
 void DrawList::addFill(const Brush& brush, Rect box) {
     // An opaque sky over the whole picture is far cheaper to clear to than to blend.
     if (brush.opacity == 255 && hidesView(brush, box)) {
-        batchCount = 0;
+        dropAll();
         backdropColor = brush.tint;
     } else {
         addQuad(brush, box, nullptr, {}, true);
@@ -58,7 +63,12 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
     if (brush.opacity == 0 || !overlaps(bounds, view)) return;
     const bool mustBlend = !isOpaque || brush.opacity < 255;
-    if (!mustBlend && hidesView(brush, box)) batchCount = 0;
+    const bool isUprightAlone = isUpright(brush.toWindow) && stencil == Stencil::Off;
+    if (!mustBlend && hidesView(brush, box)) {
+        dropAll();
+    } else if (!mustBlend && isUprightAlone) {
+        hideUnder(bounds);
+    }
 
     const auto faded = [&](std::uint8_t channel) { return std::uint8_t(channel * brush.opacity / 255); };
     const auto corner = [&](float x, float y, float u, float v) {
@@ -71,8 +81,58 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     const Vertex bottomLeft = corner(box.minX(), box.minY(), texels.minX(), texels.maxY());
     const Vertex bottomRight = corner(box.maxX(), box.minY(), texels.maxX(), texels.maxY());
 
-    auto& vertices = batchFor(texture, mustBlend, bounds).vertices;
-    vertices.insert(vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+    Batch& batch = batchFor(texture, mustBlend, bounds);
+    if (isUprightAlone) uprightQuads.push_back({std::size_t(&batch - storage.data()), batch.vertices.size()});
+    batch.vertices.insert(batch.vertices.end(),
+                          {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+}
+
+// An opaque upright box hides what lies under it of the upright quads before it, as it is drawn after all
+// that it overlaps. A quad wholly under it is left out, and one that it covers from side to side over one
+// end is cut back to what still shows, its texels with it.
+void DrawList::hideUnder(Rect cover) {
+    for (const UprightQuad& quad : uprightQuads) {
+        Vertex* const corners = storage[quad.batch].vertices.data() + quad.first;
+        const Rect shown = boundsOf(corners);
+        if (!overlaps(shown, cover)) continue;
+        const bool isCoveredAcross = cover.minX() <= shown.minX() && cover.maxX() >= shown.maxX();
+        const bool isCoveredDown = cover.minY() <= shown.minY() && cover.maxY() >= shown.maxY();
+        if (isCoveredAcross && isCoveredDown) {
+            for (int i = 1; i < CornersOfAQuad; ++i) corners[i] = corners[0];
+        } else if (isCoveredDown) {
+            if (cover.minX() <= shown.minX()) cutBack(corners, &Point::x, shown.minX(), cover.maxX());
+            if (cover.maxX() >= shown.maxX()) cutBack(corners, &Point::x, shown.maxX(), cover.minX());
+        } else if (isCoveredAcross) {
+            if (cover.minY() <= shown.minY()) cutBack(corners, &Point::y, shown.minY(), cover.maxY());
+            if (cover.maxY() >= shown.maxY()) cutBack(corners, &Point::y, shown.maxY(), cover.minY());
+        }
+    }
+}
+
+Rect DrawList::boundsOf(const Vertex* corners) {
+    Rect bounds{corners[0].position, {}};
+    for (int i = 1; i < CornersOfAQuad; ++i) bounds = unite(bounds, {corners[i].position, {}});
+    return bounds;
+}
+
+// Moves the corners at `from` along the axis to `to`, and their texels to what was there.
+void DrawList::cutBack(Vertex* corners, float Point::*axis, float from, float to) {
+    for (int i = 0; i < CornersOfAQuad; ++i) {
+        Vertex& moved = corners[i];
+        if (moved.position.*axis != from) continue;
+        // Its partner at the far end has the same place along the other axis.
+        const Vertex* far = nullptr;
+        for (int j = 0; j < CornersOfAQuad && !far; ++j) {
+            const bool isAcross = corners[j].position.*axis != from;
+            const bool isInLine = (axis == &Point::x ? corners[j].position.y == moved.position.y
+                                                     : corners[j].position.x == moved.position.x);
+            if (isAcross && isInLine) far = &corners[j];
+        }
+        if (!far) continue;
+        const float share = (to - from) / (far->position.*axis - from);
+        moved.texel = moved.texel + (far->texel - moved.texel) * share;
+        moved.position.*axis = to;
+    }
 }
 
 DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, Rect bounds) {

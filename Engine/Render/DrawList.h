@@ -43,6 +43,7 @@ public:
     // Empties the list for a picture of that size, in units. What lies outside it is left out.
     void begin(Size size);
     void setStencil(Stencil mode) { stencil = mode; }
+    bool isCuttingHoles() const { return stencil == Stencil::Cut; }
 
     // Fills `box` with those pixels of the texture; a negative width or height of theirs mirrors them.
     // Pixels that are known to be opaque need no blending.
@@ -54,17 +55,29 @@ public:
     std::span<const Batch> batches() const { return {storage.data(), batchCount}; }
 
 private:
+    static constexpr int CornersOfAQuad = 6;
+    // Where a quad that may be hidden lies: its batch, and its first corner there.
+    struct UprightQuad {
+        std::size_t batch;
+        std::size_t first;
+    };
+
+    void dropAll();
     void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque);
     Batch& batchFor(Texture* texture, bool mustBlend, Rect bounds);
     bool isLargeShare(Rect bounds) const;
     static Batch& joined(Batch& batch, Rect bounds);
     bool hidesView(const Brush& brush, Rect box) const;
+    void hideUnder(Rect cover);
+    static Rect boundsOf(const Vertex* corners);
+    static void cutBack(Vertex* corners, float Point::*axis, float from, float to);
 
     Rect view;
     Color backdropColor;
     Stencil stencil = Stencil::Off;
     std::vector<Batch> storage;  // kept from frame to frame, so that a frame allocates nothing
     std::size_t batchCount = 0;
+    std::vector<UprightQuad> uprightQuads;  // of this frame, in the order that they were added
 };
 
 }  // namespace engine

@@ -69,37 +69,95 @@ Color Image::colorAt(int column, int row) const {
     return {bytes[first], bytes[first + 1], bytes[first + 2]};
 }
 
+namespace {
+
+constexpr int FilterReach = 1;  // a sample blends the pixels next to it
+// A band is no shorter than this, so that a small picture stays one quad.
+constexpr int ShortestBand = 8;  // rows
+// Bands are worth their seams only where they leave out at least this share of the shown box.
+constexpr float LeastSaving = 0.1f;
+
+// The columns of a row, or of rows, that are not wholly clear; none when `first` is not below `last`.
+struct Span {
+    int first, last;
+
+    bool isEmpty() const { return first >= last; }
+    Span joined(Span other) const { return {std::min(first, other.first), std::max(last, other.last)}; }
+};
+
+float area(Rect box) { return box.size.width * box.size.height; }
+
+// Bands down the shown rows, each as wide as what its samples reach in the rows that it and its
+// neighbours hold. Bands of equal width that meet become one.
+int cutIntoBands(const std::vector<Span>& spans, int top, Rect shown, Span columns,
+                 std::array<Rect, PictureLook::MostBands>& bands) {
+    const int shownTop = int(shown.minY()), shownBottom = int(shown.maxY());
+    const int rowsEach = std::max(
+        ShortestBand, (shownBottom - shownTop + PictureLook::MostBands - 1) / PictureLook::MostBands);
+    const int lastRow = top + int(spans.size());
+    int count = 0;
+    for (int from = shownTop; from < shownBottom; from += rowsEach) {
+        const int to = std::min(from + rowsEach, shownBottom);
+        Span reached{columns.last, columns.first};
+        for (int row = std::max(from - FilterReach, top); row < std::min(to + FilterReach, lastRow); ++row)
+            reached = reached.joined(spans[row - top]);
+        if (reached.isEmpty()) continue;
+        const float left = float(std::max(reached.first - FilterReach, columns.first));
+        const float right = float(std::min(reached.last + FilterReach, columns.last));
+        Rect* const previous = count > 0 ? &bands[count - 1] : nullptr;
+        if (previous && previous->minX() == left && previous->maxX() == right && previous->maxY() == from) {
+            previous->size.height += float(to - from);
+        } else {
+            bands[count++] = {{left, float(from)}, {right - left, float(to - from)}};
+        }
+    }
+
+    float banded = 0;
+    for (int band = 0; band < count; ++band) banded += area(bands[band]);
+    if (banded <= (1 - LeastSaving) * area(shown)) return count;
+    bands[0] = shown;
+    return 1;
+}
+
+}  // namespace
+
 PictureLook Image::lookOf(Rect pixels) const {
-    constexpr int FilterReach = 1;  // a sample blends the pixels next to it
     const int left = int(pixels.minX()), top = int(pixels.minY());
     const int right = int(pixels.maxX()), bottom = int(pixels.maxY());
-    int shownLeft = right, shownTop = bottom, shownRight = left, shownBottom = top;
+    std::vector<Span> spans(std::max(bottom - top, 0), Span{right, left});
     bool isOpaque = true;
     bool isOneColor = true;
     const std::uint8_t* const first = &bytes[std::size_t(top) * rowBytes() + left * BytesPerPixel];
     for (int row = top; row < bottom; ++row) {
         const std::uint8_t* pixel = &bytes[std::size_t(row) * rowBytes() + left * BytesPerPixel];
+        Span& span = spans[row - top];
         for (int column = left; column < right; ++column, pixel += BytesPerPixel) {
             isOpaque = isOpaque && pixel[3] == 255;
             isOneColor = isOneColor && std::equal(pixel, pixel + BytesPerPixel, first);
             if (pixel[3] == 0) continue;
-            shownLeft = std::min(shownLeft, column);
-            shownRight = std::max(shownRight, column + 1);
-            shownTop = std::min(shownTop, row);
-            shownBottom = std::max(shownBottom, row + 1);
+            span = span.joined({column, column + 1});
         }
     }
 
     PictureLook look{{pixels.origin, {}}, isOpaque, std::nullopt};
     if (isOpaque && isOneColor) look.color = Color{first[0], first[1], first[2]};
-    if (shownLeft < shownRight) {
-        shownLeft = std::max(shownLeft - FilterReach, left);
-        shownTop = std::max(shownTop - FilterReach, top);
-        shownRight = std::min(shownRight + FilterReach, right);
-        shownBottom = std::min(shownBottom + FilterReach, bottom);
-        look.shown = {{float(shownLeft), float(shownTop)},
-                      {float(shownRight - shownLeft), float(shownBottom - shownTop)}};
+    int shownTop = bottom, shownBottom = top;
+    Span shownColumns{right, left};
+    for (int row = top; row < bottom; ++row) {
+        if (spans[row - top].isEmpty()) continue;
+        shownTop = std::min(shownTop, row);
+        shownBottom = row + 1;
+        shownColumns = shownColumns.joined(spans[row - top]);
     }
+    if (shownColumns.isEmpty()) return look;
+
+    const int shownLeft = std::max(shownColumns.first - FilterReach, left);
+    const int shownRight = std::min(shownColumns.last + FilterReach, right);
+    shownTop = std::max(shownTop - FilterReach, top);
+    shownBottom = std::min(shownBottom + FilterReach, bottom);
+    look.shown = {{float(shownLeft), float(shownTop)},
+                  {float(shownRight - shownLeft), float(shownBottom - shownTop)}};
+    look.bandCount = cutIntoBands(spans, top, look.shown, {left, right}, look.bands);
     return look;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -12,12 +14,19 @@ namespace engine {
 
 // What a part of a picture shows, so that drawing can leave out the rest. Measures are in pixels.
 struct PictureLook {
+    static constexpr int MostBands = 8;
+
     Rect shown;  // where it is not wholly clear, with a pixel to spare for filtering; may be empty
     bool isOpaque = false;
     std::optional<Color> color;  // when it is opaque and all of one colour
+    // The shown part cut into bands from the top down, each as narrow as the pixels that its samples can
+    // reach: a hill or a cloud leaves much of its box clear. Between them they hold all that shows.
+    std::array<Rect, MostBands> bands{};
+    int bandCount = 0;
 
     // What is known of a part that nobody has looked at.
-    static PictureLook anything(Rect pixels) { return {pixels, false, std::nullopt}; }
+    static PictureLook anything(Rect pixels) { return {pixels, false, std::nullopt, {pixels}, 1}; }
+    std::span<const Rect> shownBands() const { return {bands.data(), std::size_t(bandCount)}; }
 };
 
 // A picture in memory: red, green, blue and alpha bytes, the top row first.

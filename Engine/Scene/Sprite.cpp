@@ -60,13 +60,17 @@ void Sprite::crop(Size part) {
 
 void Sprite::draw(DrawList& list, const Brush& brush) const {
     if (!picture.texture) return;
-    const Size box = size();
-    if (const auto color = picture.look.color) return list.addFill(tinted(brush, *color), {{}, box});
+    if (const auto color = picture.look.color) return list.addFill(tinted(brush, *color), {{}, size()});
+    // Where the picture is clear, a quad would only be blended with nothing. A hole is cut best by one.
+    if (list.isCuttingHoles()) return drawPart(list, brush, overlap(picture.pixels, picture.look.shown));
+    for (const Rect& band : picture.look.shownBands()) drawPart(list, brush, overlap(picture.pixels, band));
+}
 
-    // Where the picture is clear, a quad would only be blended with nothing.
-    const Rect& whole = picture.pixels;
-    const Rect pixels = overlap(whole, picture.look.shown);
+// Those pixels of the picture, where they lie in the sprite's box.
+void Sprite::drawPart(DrawList& list, const Brush& brush, Rect pixels) const {
     if (pixels.size.width <= 0 || pixels.size.height <= 0) return;
+    const Size box = size();
+    const Rect& whole = picture.pixels;
     const float across = box.width / whole.size.width;
     const float down = box.height / whole.size.height;
     float left = (pixels.minX() - whole.minX()) * across;

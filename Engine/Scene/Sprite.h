@@ -33,6 +33,8 @@ protected:
     void draw(DrawList& list, const Brush& brush) const override;
 
 private:
+    void drawPart(DrawList& list, const Brush& brush, Rect pixels) const;
+
     SpriteFrame picture;
     bool flippedX = false;
     bool flippedY = false;

@@ -43,6 +43,24 @@ Image patch() {
     return image;
 }
 
+// 40 units a side and clear, but for a diamond of opaque colours 36 pixels across each way from the centre,
+// with a rim half clear: half of its box is clear.
+constexpr int DiamondSide = 80;
+Image diamond() {
+    constexpr int Side = DiamondSide, Centre = 40, Reach = 36;
+    Image image(Side, Side);
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            const int distance = std::abs(row - Centre) + std::abs(column - Centre);
+            if (distance > Reach) continue;
+            const std::uint8_t alpha = distance == Reach ? 100 : 255;
+            const std::uint8_t bytes[] = {std::uint8_t(row * 3), std::uint8_t(column * 3), 200, alpha};
+            std::ranges::copy(bytes, &image.bytes[(row * Side + column) * 4]);
+        }
+    }
+    return image;
+}
+
 constexpr const char* SheetText = R"(<plist><dict>
     <key>frames</key><dict>
         <key>all</key><dict><key>frame</key><string>{{0,0},{40,40}}</string></dict>
@@ -58,6 +76,11 @@ constexpr const char* PatchSheetText = R"(<plist><dict>
     <key>metadata</key><dict><key>textureFileName</key><string>patch.png</string></dict>
 </dict></plist>)";
 
+constexpr const char* DiamondSheetText = R"(<plist><dict>
+    <key>frames</key><dict><key>diamond</key><dict><key>frame</key><string>{{0,0},{80,80}}</string></dict></dict>
+    <key>metadata</key><dict><key>textureFileName</key><string>diamond.png</string></dict>
+</dict></plist>)";
+
 constexpr const char* FontText = R"(common lineHeight=40
 page id=0 file="quarters.png"
 char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=24
@@ -71,11 +94,14 @@ protected:
         Files::setSearchPaths({resources.path});
         quarters().saveAsPng(resources / "quarters.png");
         patch().saveAsPng(resources / "patch.png");
+        diamond().saveAsPng(resources / "diamond.png");
         Files::write(resources / "sheet.plist", SheetText);
         Files::write(resources / "patch.plist", PatchSheetText);
+        Files::write(resources / "diamond.plist", DiamondSheetText);
         Files::write(resources / "font.fnt", FontText);
         sheet.emplace("sheet.plist");
         patchSheet.emplace("patch.plist");
+        diamondSheet.emplace("diamond.plist");
     }
 
     static DrawList frame() {
@@ -110,6 +136,7 @@ protected:
     TempFolder resources;
     std::optional<SpriteSheet> sheet;
     std::optional<SpriteSheet> patchSheet;
+    std::optional<SpriteSheet> diamondSheet;
 };
 
 TEST_F(Drawing, SpritesFlipTurnClockwiseAndCropFromTheTopLeft) {
@@ -281,6 +308,47 @@ TEST(PictureLook, TellsWhereAPictureShowsWithAPixelToSpareAndWhetherItIsOpaqueOr
     }
 }
 
+TEST(PictureLook, CutsAPictureIntoBandsThatHoldAllThatASampleCanReachAndLittleElse) {
+    const Image image = diamond();
+    const PictureLook look = image.lookOf({{0, 0}, {DiamondSide, DiamondSide}});
+    ASSERT_GT(look.bandCount, 1);
+    EXPECT_LE(look.bandCount, PictureLook::MostBands);
+
+    float banded = 0;
+    float lastBottom = look.shown.minY();
+    for (const Rect& band : look.shownBands()) {
+        EXPECT_GE(band.minY(), lastBottom) << "bands go down and never overlap";
+        EXPECT_TRUE(band.minX() >= look.shown.minX() && band.maxX() <= look.shown.maxX());
+        lastBottom = band.maxY();
+        banded += band.size.width * band.size.height;
+    }
+    EXPECT_LT(banded, 0.75f * look.shown.size.width * look.shown.size.height);
+
+    // Every pixel next to one that is not clear is in a band, as a sample there blends it in.
+    const auto isInABand = [&](int column, int row) {
+        return std::ranges::any_of(look.shownBands(), [&](Rect band) {
+            return band.contains({column + 0.5f, row + 0.5f});
+        });
+    };
+    for (int row = 0; row < DiamondSide; ++row) {
+        for (int column = 0; column < DiamondSide; ++column) {
+            if (image.bytes[(row * DiamondSide + column) * 4 + 3] == 0) continue;
+            for (int down = -1; down <= 1; ++down) {
+                for (int across = -1; across <= 1; ++across) {
+                    const int x = std::clamp(column + across, 0, DiamondSide - 1);
+                    const int y = std::clamp(row + down, 0, DiamondSide - 1);
+                    EXPECT_TRUE(isInABand(x, y)) << x << "," << y;
+                }
+            }
+        }
+    }
+
+    // A picture without much clear in its box stays one band: its shown box.
+    const PictureLook patchLook = patch().lookOf({{0, 0}, {40, 40}});
+    ASSERT_EQ(patchLook.bandCount, 1);
+    EXPECT_EQ(patchLook.bands[0], patchLook.shown);
+}
+
 TEST_F(Drawing, ASpriteFillsOnlyWhereItsPictureShowsAndLooksAsIfItFilledItAll) {
     const std::pair<const char*, std::function<void(Sprite*)>> cases[] = {
         {"as it is", [](Sprite*) {}},
@@ -301,23 +369,31 @@ TEST_F(Drawing, ASpriteFillsOnlyWhereItsPictureShowsAndLooksAsIfItFilledItAll) {
              sprite->crop({14, 12});
          }},
     };
+    // A square patch is drawn as one quad cut to it, a diamond as bands that follow its sides.
+    const struct {
+        const char* frame;
+        float mostShare;  // of what the whole frame would cover
+    } pictures[] = {{"patch", 1 / 3.f}, {"diamond", 0.7f}};
     add(ColorLayer::create(Gray));
-    for (const auto& [name, change] : cases) {
-        const auto drawn = [&](bool isWhole) {
-            Sprite* sprite = addCentred(Sprite::create("patch"));
-            if (isWhole) sprite->setFrame(SpriteFrame{sprite->frame().texture, sprite->frame().pixels});
-            change(sprite);
-            const std::pair result{picture(), coveredShare()};
-            sprite->removeFromParent();
-            return result;
-        };
-        const auto [cut, cutShare] = drawn(false);
-        const auto [whole, wholeShare] = drawn(true);
-        EXPECT_LT(cutShare, wholeShare / 3) << name;
-        int worst = 0;
-        for (std::size_t i = 0; i < cut.bytes.size(); ++i)
-            worst = std::max(worst, std::abs(cut.bytes[i] - whole.bytes[i]));
-        EXPECT_LE(worst, 1) << name;
+    for (const auto& [frame, mostShare] : pictures) {
+        for (const auto& [name, change] : cases) {
+            SCOPED_TRACE(std::string(frame) + " " + name);
+            const auto drawn = [&](bool isWhole) {
+                Sprite* sprite = addCentred(Sprite::create(frame));
+                if (isWhole) sprite->setFrame(SpriteFrame{sprite->frame().texture, sprite->frame().pixels});
+                change(sprite);
+                const std::pair result{picture(), coveredShare()};
+                sprite->removeFromParent();
+                return result;
+            };
+            const auto [cut, cutShare] = drawn(false);
+            const auto [whole, wholeShare] = drawn(true);
+            EXPECT_LT(cutShare, wholeShare * mostShare);
+            int worst = 0;
+            for (std::size_t i = 0; i < cut.bytes.size(); ++i)
+                worst = std::max(worst, std::abs(cut.bytes[i] - whole.bytes[i]));
+            EXPECT_LE(worst, 1);
+        }
     }
 }
 
@@ -346,6 +422,37 @@ TEST_F(Drawing, OpaqueQuadsAreNotBlendedAndHideWhatLiesWhollyBelowThem) {
     opaque->setScale(100);
     ASSERT_EQ(frame().batches().size(), 1u);
     EXPECT_EQ(frame().batches().front().texture, opaque->frame().texture.get());
+}
+
+TEST_F(Drawing, AnOpaqueUprightBoxLeavesOutOrCutsBackWhatItHidesOfTheQuadsBelow) {
+    add(ColorLayer::create(Gray));  // the background, drawn as the clear colour
+    // Below, an opaque picture from 48 to 152 across and 68 to 132 up: red to 80, and green.
+    Sprite* below = addCentred(Sprite::create("band"));
+    below->setScale(8);
+    const float belowShare = coveredShare();
+    const struct {
+        const char* name;
+        Rect cover;
+        float rotation;
+        float belowShown;  // of the quad below, as a share of it
+        std::vector<std::pair<Point, Color>> seen;
+    } cases[] = {
+        {"over all of it", {{40, 60}, {120, 80}}, 0, 0, {{{100, 100}, White}}},
+        {"over its left half", {{40, 60}, {60, 80}}, 0, 0.5f, {{{70, 100}, White}, {{120, 100}, Green}}},
+        {"over its top", {{40, 110}, {120, 40}}, 0, 0.65625f, {{{120, 120}, White}, {{120, 80}, Green}}},
+        {"inside it", {{80, 80}, {40, 40}}, 0, 1, {{{100, 100}, White}, {{60, 100}, Red}}},
+        {"turned", {{40, 60}, {120, 80}}, 30, 1, {{{100, 100}, White}}},
+    };
+    for (const auto& [name, cover, rotation, belowShown, seen] : cases) {
+        SCOPED_TRACE(name);
+        ColorLayer* box = add(SceneTest::box(White, cover));
+        box->setRotation(rotation);
+        const float coverShare =
+            cover.size.width * cover.size.height / (windowSize().width * windowSize().height);
+        EXPECT_NEAR(coveredShare(), coverShare + belowShown * belowShare, 1e-4);
+        for (const auto& [point, color] : seen) EXPECT_EQ(colorAt(point), color) << point.x << "," << point.y;
+        box->removeFromParent();
+    }
 }
 
 TEST_F(Drawing, AnOpaqueQuadAmongClearOnesOfItsTextureBlendsWithThemUnlessItIsLarge) {

@@ -1,14 +1,17 @@
 // The course designer's tool. It works on the checkout in the current folder, and says on standard
 // output what it has checked and written: a line for each stage that passes.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 
 #include "Classes/App/Services/GameMode.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Tools/Courses/Audit.h"
+#include "Tools/Courses/BattleFairness.h"
 #include "Tools/Courses/Course.h"
 #include "Tools/Courses/Search.h"
 #include "Tools/Courses/Timing.h"
@@ -22,7 +25,10 @@ constexpr char Usage[] =
     "usage: courses COMMAND [STAGE]...      all twelve when no stage is named\n"
     "  compile   makes the stage file from the course\n"
     "  record    compiles, then finds a winning recording; writes both only if it is fair at every width\n"
-    "  audit     compiles, then looks for objects that can be done without, and for traps\n";
+    "  audit     compiles, then looks for objects that can be done without, and for traps\n"
+    "usage: courses fairness [BOSS]...      all three when no boss is named\n"
+    "  fairness  finds a win against the boss in every window from 426 to 768 wide, and the third boss's\n"
+    "            with seeds 1 to 5, and prints the fewest ticks that a press of it may move\n";
 
 constexpr int WidestLeeway = 24;  // ticks; more than that is not worth measuring
 
@@ -131,6 +137,43 @@ bool reportAudit(const Course& course) {
     return true;
 }
 
+constexpr int FairPressWindow = 8;  // ticks
+
+// Widths that follow each other and have the same narrowest window, as in "426-430: 9".
+std::string describeWidths(const std::vector<std::pair<int, int>>& narrowestByWidth) {
+    std::string text;
+    for (std::size_t first = 0, last = 0; first < narrowestByWidth.size(); first = last) {
+        const int ticks = narrowestByWidth[first].second;
+        while (last < narrowestByWidth.size() && narrowestByWidth[last].second == ticks) ++last;
+        const int from = narrowestByWidth[first].first, to = narrowestByWidth[last - 1].first;
+        text += from == to ? format(" %d: %d", from, ticks) : format(" %d-%d: %d", from, to, ticks);
+        text += last < narrowestByWidth.size() ? "," : "";
+    }
+    return text;
+}
+
+// A line for each boss, and each seed of the third: the narrowest press window of the win found at each
+// width, 0 where none was found.
+bool checkFairness(int bossId) {
+    const auto recording = readTouches(format("Assets/Courses/boss-%d.touches", bossId));
+    if (!recording) return false;
+    bool isFair = true;
+    for (std::uint32_t seed = 1; seed <= (bossId == 3 ? 5u : 1u); ++seed) {
+        std::vector<std::pair<int, int>> narrowestByWidth;
+        for (int width = WindowWidths.front(); width <= WindowWidths.back(); ++width) {
+            const int ticks = measureFairness(bossId, width, seed, *recording).narrowest;
+            narrowestByWidth.emplace_back(width, ticks);
+            isFair &= ticks >= FairPressWindow;
+        }
+        const auto [least, most] = std::ranges::minmax(narrowestByWidth | std::views::values);
+        std::printf("boss %d, seed %u: %d to %d ticks;%s\n", bossId, seed, least, most,
+                    describeWidths(narrowestByWidth).c_str());
+        std::fflush(stdout);
+    }
+    if (!isFair) LOG_ERROR("boss %d: a press has fewer than %d ticks at some width", bossId, FairPressWindow);
+    return isFair;
+}
+
 // Empty when an argument is not the number of a stage.
 std::vector<int> stagesNamed(char** first, char** last) {
     std::vector<int> stages;
@@ -152,6 +195,18 @@ std::vector<int> stagesNamed(char** first, char** last) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "fairness") {
+        std::vector<int> bosses;
+        for (int i = 2; i < argc; ++i) bosses.push_back(std::atoi(argv[i]));
+        if (bosses.empty()) bosses = {1, 2, 3};
+        if (std::ranges::any_of(bosses, [](int boss) { return boss < 1 || boss > 3; })) {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
+        bool isAllFair = true;
+        for (int boss : bosses) isAllFair &= checkFairness(boss);
+        return isAllFair ? 0 : 1;
+    }
     const std::map<std::string, bool (*)(const Course&)> commands{
         {"compile", compile}, {"record", record}, {"audit", reportAudit}};
     const auto command = commands.find(argc > 1 ? argv[1] : "");

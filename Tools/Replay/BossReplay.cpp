@@ -1,7 +1,7 @@
 #include "Tools/Replay/BossReplay.h"
 
-BossReplay::BossReplay(int bossId, BMObjectsDelegate* objects)
-    : manager(engine::Ref<BossManager>::adopt(BossManager::create(bossId))) {
+BossReplay::BossReplay(int bossId, BMObjectsDelegate* objects, float fieldWidth)
+    : manager(engine::Ref<BossManager>::adopt(BossManager::create(bossId, fieldWidth))) {
     manager->setDelegate(this);
     manager->setObjectsDelegate(objects);
     manager->initObjects();

@@ -3,11 +3,12 @@
 #include "Classes/Game/Boss/Manager/BossManager.h"
 #include "Tools/Replay/UnseenPlayLayer.h"
 
-// Replays a boss battle in a window of engine::windowSize(). The third boss draws its lanes from
-// engine::Random.
+// Replays a boss battle as a window of engine::windowSize() plays it, on the field of every window unless
+// another width is given. The third boss draws its lanes from engine::Random.
 class BossReplay : public UnseenPlayLayer<BMDelegate> {
 public:
-    explicit BossReplay(int bossId, BMObjectsDelegate* objects = nullptr);
+    explicit BossReplay(int bossId, BMObjectsDelegate* objects = nullptr,
+                        float fieldWidth = BattleMetrics::FieldWidth);
     BossReplay(const BossReplay&) = delete;
     BossReplay& operator=(const BossReplay&) = delete;
 

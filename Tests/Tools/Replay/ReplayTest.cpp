@@ -95,6 +95,19 @@ TEST_F(ReplayProgram, PlaysABossWithTheLanesOfItsSeed) {
     EXPECT_NE(traceWith("--seed 2"), trace);
 }
 
+TEST_F(ReplayProgram, PlaysABattleAsEveryWindowDoes) {
+    const auto traceAt = [&](const char* width) {
+        EXPECT_EQ(run(engine::format("--boss 2 --trace --width %s --touches '" QUILLMOOR_ROOT
+                                     "/Assets/Courses/boss-2.touches'",
+                                     width)),
+                  0);
+        return out();
+    };
+    const std::string usual = traceAt("568");
+    EXPECT_THAT(usual, EndsWith("\nwon\n"));
+    for (const char* width : {"426", "480", "747", "768"}) EXPECT_EQ(traceAt(width), usual) << width;
+}
+
 TEST_F(ReplayProgram, FailsWithAMessageOnBadInput) {
     writeStage(StageBuilder().ground(0, 500));
     write("rejected", "{}");

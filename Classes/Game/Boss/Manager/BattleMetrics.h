@@ -3,6 +3,10 @@
 // The measures of the arena, in design units.
 namespace BattleMetrics {
 
+// A battle is fought on a field of one width whatever the window's, as high as the window. It is the
+// width at which the recorded wins leave the most ticks to spare, and the view fits the field to the window.
+inline constexpr float FieldWidth = 568;
+
 inline constexpr float FloorTop = 100;
 inline constexpr float WallWidth = 40;    // and so the x of the left wall's face
 inline constexpr float OrbitRadius = 35;  // of the mini-Jacofs

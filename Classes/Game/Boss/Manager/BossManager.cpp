@@ -11,12 +11,14 @@
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Log.h"
 
-BossManager* BossManager::create(int bossId) { return engine::makeOwned<BossManager>(bossId); }
+BossManager* BossManager::create(int bossId, float fieldWidth) {
+    return engine::makeOwned<BossManager>(bossId, fieldWidth);
+}
 
-bool BossManager::init(int bossId) {
+bool BossManager::init(int bossId, float fieldWidth) {
     bossID = bossId;
     scrollWeight = 1;
-    winSize = engine::windowSize();
+    winSize = {fieldWidth, engine::windowSize().height};
     isTouchEnabled = true;
     initData(bossId);
     initUserData();

@@ -2,6 +2,7 @@
 
 #include "Classes/Game/Boss/Manager/BMDelegate.h"
 #include "Classes/Game/Boss/Manager/BMObjectsDelegate.h"
+#include "Classes/Game/Boss/Manager/BattleMetrics.h"
 #include "Classes/Game/Manager/RunState.h"
 #include "Engine/Core/Counted.h"
 
@@ -14,8 +15,9 @@ enum class BattleEndingStatus { AfterDefeat, CurtainClosing, GoalWalk, Finished 
 // calls update until the hero is killed or reaches his goal.
 class BossManager : public engine::Counted, public RunState<BMDelegate, BMObjectsDelegate> {
 public:
-    // The caller holds the one reference.
-    static BossManager* create(int bossId);
+    // The caller holds the one reference. The rules are the same on a field of any width, but a battle is
+    // only ever fought on one of BattleMetrics::FieldWidth.
+    static BossManager* create(int bossId, float fieldWidth = BattleMetrics::FieldWidth);
 
     // Places the battle and starts the boss's entrance.
     void initObjects();
@@ -63,7 +65,7 @@ public:
 
     // --- The battle's own work.
 
-    bool init(int bossId);
+    bool init(int bossId, float fieldWidth);
     bool initData(int bossId);
     bool initUserData();
     void initBackGrounds();

@@ -11,8 +11,12 @@ bool BossLayer::init(int bossId, BossLayerDelegate* scene) {
     manager = Ref<BossManager>::adopt(BossManager::create(bossId));
     if (!manager) return false;
 
+    BattleField* field = addTagged(BattleField::create(), Field);
+    setWorld(field);
+    surround = addTagged(field->createSurround(), Surround);
     addHero();
-    initManager(addTagged(BossObjectsLayer::create(), Objects));
+    initManager(field->addTagged(BossObjectsLayer::create(), Objects));
+    if (surround) surround->raiseWalls(manager->getObjects()->blocks);
     addButton();
     return true;
 }
@@ -21,6 +25,11 @@ void BossLayer::initManager(BMObjectsDelegate* objects) {
     manager->setDelegate(this);
     manager->setObjectsDelegate(objects);
     manager->initObjects();
+}
+
+void BossLayer::attachBackground(DMBackDelegate* background) {
+    if (surround) surround->follow(background);
+    manager->setBackDelegate(surround ? surround : background);
 }
 
 void BossLayer::startGame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Boss/Manager/BossManager.h"
+#include "Classes/Game/Boss/UI/BattleField.h"
 #include "Classes/Game/Boss/UI/BossLayerDelegate.h"
 #include "Classes/Game/Layers/Play/PlayLayer.h"
 
@@ -11,12 +12,14 @@ public:
     static BossLayer* create(int /*stageId*/, int bossId, BossLayerDelegate* delegate) {
         return engine::make<BossLayer>(bossId, delegate);
     }
-    // Its children above the hero; each tag is also the z-order.
-    enum BattleLayerTags { Damage = 4, Curtain, Button };
+    // Its own children, and the damage effect, which is the field's; each tag is also the z-order. The
+    // background, the objects and the hero are the field's, with the tags of a stage's play layer.
+    enum BattleLayerTags { Field = 1, Surround, Damage = 4, Curtain, Button };
     BossLayer() : PlayLayer({Damage, Curtain, Button}) {}
     bool init(int bossId, BossLayerDelegate* scene);
 
     BossManager* getManager() const { return manager; }
+    BattleField* getField() const { return child<BattleField>(Field); }
     void startGame() override;
 
     void incrementProgress() override;
@@ -25,7 +28,7 @@ public:
 private:
     void initManager(BMObjectsDelegate* objects);
 
-    void attachBackground(DMBackDelegate* background) override { manager->setBackDelegate(background); }
+    void attachBackground(DMBackDelegate* background) override;
     void update(float dt) override { manager->update(dt); }
     void onButtonPressed() override { manager->touchBegan(); }
     void onButtonReleased() override { manager->touchEnded(); }
@@ -34,4 +37,5 @@ private:
 
     BossLayerDelegate* delegate = nullptr;
     engine::Ref<BossManager> manager;
+    BattleSurround* surround = nullptr;  // null when the field fills the window
 };

@@ -16,7 +16,8 @@ float slideInX() {
 
 }  // namespace
 
-bool BackGroundsLayer::init(int type) {
+bool BackGroundsLayer::init(int type, float viewWidth) {
+    width = viewWidth;
     setBackLayer(type, 0, Current);
     return true;
 }
@@ -41,7 +42,7 @@ void BackGroundsLayer::ringThunder() {
 }
 
 void BackGroundsLayer::setBackLayer(int type, float x, Tag tag) {
-    if (!child(tag)) addTagged(BackLayer::create(type), tag, {x, 0});
+    if (!child(tag)) addTagged(BackLayer::create(type, width), tag, {x, 0});
 }
 
 void BackGroundsLayer::replaceFirstLayer() {

@@ -6,8 +6,11 @@
 // The background of play: this area's, and during a change of area the next one's, which slides in over it.
 class BackGroundsLayer : public engine::Layer, public DMBackDelegate {
 public:
-    static BackGroundsLayer* create(int type) { return engine::make<BackGroundsLayer>(type); }
-    bool init(int type);
+    // As wide as the view that it stands behind.
+    static BackGroundsLayer* create(int type, float width = engine::windowSize().width) {
+        return engine::make<BackGroundsLayer>(type, width);
+    }
+    bool init(int type, float width);
 
     void update(float dt, float weight) override;
     void setNextLayer(int type) override;
@@ -19,4 +22,6 @@ private:
 
     void setBackLayer(int type, float x, Tag tag);
     void replaceFirstLayer();
+
+    float width = 0;
 };

@@ -18,8 +18,8 @@ constexpr float StarsY = 220;
 
 }  // namespace
 
-bool BackLayer::init(int type) {
-    setLayers(type >= Day && type <= Castle ? static_cast<Type>(type) : Day);
+bool BackLayer::init(int type, float width) {
+    setLayers(type >= Day && type <= Castle ? static_cast<Type>(type) : Day, width);
     return true;
 }
 
@@ -47,15 +47,14 @@ void BackLayer::ringThunder() {
     CommonFunction::myEffectPlayWithFile("SE_Thunder.mp3");
 }
 
-void BackLayer::setLayers(Type type) {
+void BackLayer::setLayers(Type type, float width) {
     addTagged(Widgets::tintedSprite(SkyFrame, SkyColors[type]), Sky, {}, Anchor::BottomLeft);
-    addSea(type);
+    addSea(type, width);
     addTagged(MountainsLayer::create(MountainColors[type], MountainsY, false), Mountains);
     addUpperScenery(type);
 }
 
-void BackLayer::addSea(Type type) {
-    const float width = windowSize().width;
+void BackLayer::addSea(Type type, float width) {
     Sprite* sea = Sprite::create(type == Castle ? "main_bg_sea_boss.png" : "main_bg_sea.png");
     if (sea->size().width > width) sea->setScaleX(width / sea->size().width);
     addTagged(sea, Sea, {width / 2, 0}, Anchor::Bottom);

@@ -13,7 +13,7 @@ using namespace engine;
 
 void PlayLayer::addHero() {
     constexpr Point HeroStart{StageMetrics::HeroScreenX, 112};
-    if (auto* sprite = addTagged(PlayerSprite::create(), Hero, HeroStart, Anchor::Bottom)) {
+    if (auto* sprite = world().addTagged(PlayerSprite::create(), Hero, HeroStart, Anchor::Bottom)) {
         sprite->setDelegate(this);
         sprite->setScale(PlayerSprite::PlayScale);
     }
@@ -57,11 +57,22 @@ void PlayLayer::switchScheduleUpdate(bool on) {
 void PlayLayer::pause() {
     Layer::pause();
     for (Node* each : children()) each->pause();
+    if (worldNode != this) {
+        for (Node* each : worldNode->children()) each->pause();
+    }
 }
 
 void PlayLayer::resume() {
+    if (worldNode != this) {
+        for (Node* each : worldNode->children()) each->resume();
+    }
     for (Node* each : children()) each->resume();
     Layer::resume();
+}
+
+Point PlayLayer::fromWorld(Point point) const {
+    if (worldNode == this) return point;
+    return worldNode->position() + Point{point.x * worldNode->scaleX(), point.y * worldNode->scaleY()};
 }
 
 void PlayLayer::touchBegan(const Point& point) {
@@ -82,7 +93,8 @@ void PlayLayer::activateButton(bool isActive) {
 }
 
 void PlayLayer::initBackGrounds(int backgroundType) {
-    attachBackground(addTagged(BackGroundsLayer::create(backgroundType), Background));
+    attachBackground(
+        world().addTagged(BackGroundsLayer::create(backgroundType, world().size().width), Background));
 }
 
 void PlayLayer::animatePlayer(PlayerAnimation animation) {
@@ -108,8 +120,8 @@ void PlayLayer::setPlayerPositionY(float y) {
 void PlayLayer::boundPlayer() { CommonFunction::myEffectPlayWithFile("SE_Wall.mp3"); }
 
 void PlayLayer::showDamageEffect(const Point& position) {
-    if (child(ownTags.damage)) return;
-    Sprite* flash = addTagged(Sprite::create("main_effect_damage.png"), ownTags.damage, position);
+    if (world().child(ownTags.damage)) return;
+    Sprite* flash = world().addTagged(Sprite::create("main_effect_damage.png"), ownTags.damage, position);
     flash->run(sequence(scaleTo(0.1f, 1.2f), together(scaleTo(0.5f, 0.4f), fadeOut(0.5f)), removeSelf()));
 }
 
@@ -126,7 +138,7 @@ void PlayLayer::onReportStartEndingMovie() {
 void PlayLayer::showDarkLayer(const Point& position) {
     constexpr float ClosingSeconds = 1.5f;
     constexpr float LastRadius = 50;
-    addTagged(DarkLayer::create({{}, windowSize()}, position), ownTags.curtain)
+    addTagged(DarkLayer::create({{}, windowSize()}, fromWorld(position)), ownTags.curtain)
         ->scaleTo(ClosingSeconds, LastRadius);
     CommonFunction::myEffectPlayWithFile("SE_CloseCurtain.mp3");
 }

@@ -50,9 +50,14 @@ protected:
     // The first and the last of the children that the layer makes for itself.
     void addHero();
     void addButton();
-    PlayerSprite* hero() const { return child<PlayerSprite>(Hero); }
+    PlayerSprite* hero() const { return world().child<PlayerSprite>(Hero); }
     // No more ticks, and no more presses.
     void stopPlay();
+
+    // Where the background, the objects, the hero and the damage effect are shown, in the run's own
+    // coordinates: the layer itself, or a node in it that maps them onto the window.
+    engine::Node& world() const { return *worldNode; }
+    void setWorld(engine::Node* node) { worldNode = node; }
 
 private:
     // The ways to the run, and to the scene.
@@ -67,7 +72,11 @@ private:
     void switchScheduleUpdate(bool on);
     void activateButton(bool isActive);
 
+    // Where a point of the world is in the layer.
+    engine::Point fromWorld(engine::Point point) const;
+
     const OwnTags ownTags;
+    engine::Node* worldNode = this;
     engine::Point buttonCentre;
     float buttonRadius = 0;
     bool isInputEnabled = false;

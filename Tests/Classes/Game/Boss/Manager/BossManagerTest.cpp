@@ -7,6 +7,7 @@
 #include "Tests/Classes/Game/Boss/Manager/WatchedBattle.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/Recordings.h"
+#include "Tools/Courses/Widths.h"
 #include "Tools/Replay/BossReplay.h"
 
 using engine::Point;
@@ -32,12 +33,47 @@ struct CountingReplay : BossReplay {
     std::optional<Point> spot;
 };
 
-TEST(Battle, TheRecordingsWinWhateverTheLuck) {
+TEST(Battle, TheRecordingsWinInEveryWindowWhateverTheLuck) {
+    for (const int width : WindowWidths) {
+        engine::device.windowSize.width = static_cast<float>(width);
+        for (const int bossId : AllBosses) {
+            for (int seed = 1; seed <= (bossId == BossId::Frappi ? 20 : 1); ++seed) {
+                engine::Random::seed(seed);
+                EXPECT_EQ(BossReplay(bossId).play(recordedBattle(bossId)), Replay::Outcome::Won)
+                    << "boss " << bossId << ", seed " << seed << ", width " << width;
+            }
+        }
+    }
+}
+
+// Every tick of the fight: the hero, the boss, and the first attack if any.
+std::vector<std::array<float, 6>> traceOf(int bossId, std::uint32_t seed, const Touches& touches) {
+    engine::Random::seed(seed);
+    BossReplay replay(bossId);
+    std::vector<std::array<float, 6>> trace;
+    replay.play(touches, [&](int, const PlayerData& hero) {
+        const BattleData& battle = *replay.run().getObjects();
+        const AttackData* attack = firstRecord(battle.attacks);
+        const Point at = attack ? attack->position : Point{};
+        trace.push_back({hero.positionX, hero.positionY, battle.bossData.position.x,
+                         battle.bossData.position.y, at.x, at.y});
+    });
+    return trace;
+}
+
+TEST(Battle, IsTheSameFightInEveryWindow) {
     for (const int bossId : AllBosses) {
-        for (int seed = 1; seed <= (bossId == BossId::Frappi ? 20 : 1); ++seed) {
-            engine::Random::seed(seed);
-            EXPECT_EQ(BossReplay(bossId).play(recordedBattle(bossId)), Replay::Outcome::Won)
-                << "boss " << bossId << ", seed " << seed;
+        for (const std::uint32_t seed : {1u, 2u}) {
+            // A loss as well as a win: the hero who never jumps meets the first attack.
+            for (const Touches& touches : {recordedBattle(bossId), Touches()}) {
+                engine::device.windowSize.width = 568;
+                const auto usual = traceOf(bossId, seed, touches);
+                for (const float width : {426.f, 768.f}) {
+                    engine::device.windowSize.width = width;
+                    EXPECT_EQ(traceOf(bossId, seed, touches), usual)
+                        << "boss " << bossId << ", seed " << seed << ", width " << width;
+                }
+            }
         }
     }
 }
@@ -55,14 +91,16 @@ TEST(Battle, EachBossKillsAHeroWhoNeverJumps) {
     }
 }
 
-TEST(Battle, TheWallsFitTheWindow) {
-    engine::device.windowSize = {568, 330};
-    BossReplay replay(BossId::Daham);
-    std::vector<std::array<float, 4>> blocks;
-    forEachRecord(replay.run().getObjects()->blocks, [&](const BlockData& block) {
-        blocks.push_back({block.position.x, block.position.y, 1.f * block.columns, 1.f * block.rows});
-    });
-    EXPECT_EQ(blocks, (decltype(blocks){{0, 40, 29, 3}, {0, 100, 2, 12}, {540, 100, 2, 12}}));
+TEST(Battle, TheWallsStandAtTheEndsOfTheFieldAndReachTheTopOfTheWindow) {
+    for (const float width : {426.f, 568.f, 768.f}) {
+        engine::device.windowSize = {width, 330};
+        BossReplay replay(BossId::Daham);
+        std::vector<std::array<float, 4>> blocks;
+        forEachRecord(replay.run().getObjects()->blocks, [&](const BlockData& block) {
+            blocks.push_back({block.position.x, block.position.y, 1.f * block.columns, 1.f * block.rows});
+        });
+        EXPECT_EQ(blocks, (decltype(blocks){{0, 40, 29, 3}, {0, 100, 2, 12}, {540, 100, 2, 12}})) << width;
+    }
 }
 
 TEST(Battle, TheHeroJumpsOnceUntilHeLandsAndRunsOnlyWhileTheViewScrolls) {

@@ -3,16 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "Classes/Game/Manager/DMBackDelegate.h"
-#include "Engine/Core/Device.h"
 #include "Tools/Replay/BossReplay.h"
 
-// A battle at width 480 that stands in for its three views: it notes the events of the fight, the sounds
-// that it asks for and when, every report of the latest update in order, and counts the views.
+// A battle on a field 480 wide that stands in for its three views: it notes the events of the fight, the
+// sounds that it asks for and when, every report of the latest update in order, and counts the views.
 class WatchedBattle : BMDelegate, BMObjectsDelegate, DMBackDelegate {
 public:
     explicit WatchedBattle(int bossId) {
-        engine::device.windowSize.width = 480;
-        replay.emplace(bossId, static_cast<BMObjectsDelegate*>(this));
+        constexpr float FieldWidth = 480;
+        replay.emplace(bossId, static_cast<BMObjectsDelegate*>(this), FieldWidth);
         manager().setDelegate(this);
         manager().setBackDelegate(this);
         lastUpdate.clear();

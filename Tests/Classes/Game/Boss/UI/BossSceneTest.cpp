@@ -5,6 +5,7 @@
 #include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Sprites/ControllerSprite.h"
+#include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Widgets/Label.h"
@@ -24,6 +25,21 @@ const engine::Label* firstLabelIn(const engine::Node* node) {
     return nullptr;
 }
 
+// The pixels that differ between two pictures of the window, inside the box and outside it.
+std::pair<int, int> differences(const engine::Image& one, const engine::Image& other, engine::Rect box) {
+    constexpr float PixelsPerUnit = 2;
+    int inside = 0, outside = 0;
+    for (int row = 0; row < one.height; ++row) {
+        for (int column = 0; column < one.width; ++column) {
+            if (one.colorAt(column, row) == other.colorAt(column, row)) continue;
+            const engine::Point centre{(column + 0.5f) / PixelsPerUnit,
+                                       engine::windowSize().height - (row + 0.5f) / PixelsPerUnit};
+            ++(box.contains(centre) ? inside : outside);
+        }
+    }
+    return {inside, outside};
+}
+
 // The parameter is the boss.
 class BattleScreen : public PlayTest, public WithParamInterface<int> {
 protected:
@@ -34,13 +50,8 @@ protected:
         const engine::Node* overlay = playScene()->child(BossScene::ResultOverlay);
         return overlay ? firstLabelIn(overlay)->text() : "";
     }
-    static const BossData& bossData() {
-        return runningScreen<BossScene>(SceneTags::BossTag)
-            ->getBossLayer()
-            ->getManager()
-            ->getObjects()
-            ->bossData;
-    }
+    static BossLayer* bossLayer() { return runningScreen<BossScene>(SceneTags::BossTag)->getBossLayer(); }
+    static const BossData& bossData() { return bossLayer()->getManager()->getObjects()->bossData; }
 
     const int boss = GetParam();
     const int stage = 4 * boss;
@@ -79,7 +90,7 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
     runFor(0.1f);
     keepPicture(format("boss-%d-lost", boss));
 
-    EXPECT_TRUE(playLayer()->child(BossLayer::Damage));
+    EXPECT_TRUE(bossLayer()->getField()->child(BossLayer::Damage));
     EXPECT_THAT(java.calls,
                 ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
@@ -128,6 +139,41 @@ TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     step();
     EXPECT_NE(bossData().position, paused);
     EXPECT_EQ(engine::audio().audibleMusic(), "BGM_Battle.mp3");
+}
+
+// What the battle has beyond the field stays hidden: Jacof coming down from above it, and the floor and
+// gates that come in ahead of the hero, and the background that lies on.
+TEST_P(BattleScreen, ShowsTheWholeFieldAndNothingBeyondIt) {
+    needGraphics();
+    using engine::Rect;
+    for (const auto& [width, box] :
+         {std::pair{426.f, Rect{{0, 40}, {426, 240}}}, {768.f, Rect{{100, 0}, {568, 320}}}}) {
+        setWindowWidth(width);
+        enter();
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        BattleField* field = bossLayer()->getField();
+        EXPECT_EQ(field->box(), box) << width;
+        const engine::Image shown = picture();
+        field->setVisible(false);
+        const auto [inside, outside] = differences(shown, picture(), box);
+        field->setVisible(true);
+        EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
+        EXPECT_EQ(outside, 0) << width;
+    }
+}
+
+TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
+    for (const float width : {426.f, 768.f}) {
+        setWindowWidth(width);
+        enter();
+        const auto* button = bossLayer()->child(BossLayer::Button);
+        const auto [buttonWidth, buttonHeight] = button->size();
+        EXPECT_THAT(button->toWindow()({buttonWidth / 2, buttonHeight / 2}),
+                    IsNear(Widgets::mainButtonPosition()));
+        ASSERT_TRUE(playRecordedBattle(boss));
+        EXPECT_EQ(bossData().hitPoints, 0) << width;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoss, BattleScreen, Values(1, 2, 3));

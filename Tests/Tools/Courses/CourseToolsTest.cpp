@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Core/Random.h"
 #include "Tools/Courses/Audit.h"
+#include "Tools/Courses/BattleFairness.h"
 #include "Tools/Courses/CourseParser.h"
 #include "Tools/Courses/Search.h"
 #include "Tools/Courses/Timing.h"
+#include "Tools/Replay/BossReplay.h"
 
 namespace {
 
@@ -27,6 +30,18 @@ TEST(CourseTools, RecordingIsOneJumpInTheMiddleOfItsWindow) {
     ASSERT_EQ(jumps.size(), 1u);
     EXPECT_EQ(jumps[0].early, 11);
     EXPECT_EQ(jumps[0].late, 11);
+}
+
+TEST(CourseTools, FairnessFindsAWinAgainstEachBossAndItsNarrowestPressWindow) {
+    const Touches recording = readTouches(QUILLMOOR_ROOT "/Assets/Courses/boss-3.touches").value();
+    for (const auto& [boss, ticks] : {std::pair{1, 8}, {2, 10}, {3, 10}}) {
+        for (const int width : {426, 768}) {
+            const BattleFairness fairness = measureFairness(boss, width, 1, recording);
+            EXPECT_EQ(fairness.narrowest, ticks) << "boss " << boss << ", width " << width;
+            engine::Random::seed(1);
+            EXPECT_EQ(BossReplay(boss).play(touchesOf(fairness.presses)), Replay::Outcome::Won);
+        }
+    }
 }
 
 TEST(CourseTools, AuditFindsNeedlessCarriersAndTraps) {

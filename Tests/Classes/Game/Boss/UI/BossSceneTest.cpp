@@ -165,14 +165,21 @@ TEST_P(BattleScreen, ShowsTheWholeFieldAndNothingBeyondIt) {
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
     for (const float width : {426.f, 768.f}) {
+        bool hasCurtainShown = false;
         setWindowWidth(width);
         enter();
         const auto* button = bossLayer()->child(BossLayer::Button);
         const auto [buttonWidth, buttonHeight] = button->size();
         EXPECT_THAT(button->toWindow()({buttonWidth / 2, buttonHeight / 2}),
                     IsNear(Widgets::mainButtonPosition()));
-        ASSERT_TRUE(playRecordedBattle(boss));
+        ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
+            const auto* curtain = bossLayer()->child(BossLayer::Curtain);
+            if (curtain && !std::exchange(hasCurtainShown, true))
+                keepPicture(format("boss-%d-curtain-%d", boss, int(width)));
+        }));
         EXPECT_EQ(bossData().hitPoints, 0) << width;
+        runFor(0.3f);
+        keepPicture(format("boss-%d-won-%d", boss, int(width)));
     }
 }
 

@@ -134,8 +134,8 @@ TEST_P(WindowEdges, StageOnEveryBackgroundAndItsOverlays) {
     for (int background = 0; background < 6; ++background) {
         const std::string name = format("stage-%d", background);
         const Color sky = SkyColors[background];
-        const Color skies =
-            sky == Black ? Black : SkyColors[(background + 1) % 6];  // the old one at the left
+        // The old sky still shows at the left when the next one has come in.
+        const Color skies = sky == Black ? Black : SkyColors[(background + 1) % 6];
         enterStage(stageOn(background));
         expectBothEdgesCovered(name + "-help", Sea::Both, sky);
         ASSERT_TRUE(startPlay());

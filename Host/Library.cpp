@@ -4,10 +4,12 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Classes/App/GameApp.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/JavaVm.h"
+#include "Engine/Core/Store.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Host/EventLoop.h"
 #include "Host/Folders.h"
@@ -34,6 +36,14 @@ Size screenFor(Size asked) {
     return screen;
 }
 
+// Asked by a signal to end, as a system that shuts down asks, the game saves and ends at once. Closing the
+// sound device and the window would take most of the time, and the end of the process does that anyway.
+[[noreturn]] void saveAndEnd() {
+    Store::shared().flush();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
 bool play(Size asked) {
     std::setlocale(LC_ALL, "C");  // Java has switched to the player's, in which 0.5 may read as 0
     Application& app = *Application::current();
@@ -48,6 +58,7 @@ bool play(Size asked) {
     mainLoop().setView({Title, screen});
     const bool isLaunched = app.onLaunched();
     if (isLaunched) EventLoop(app, *window).run();
+    if (quitSignals.haveArrived()) saveAndEnd();
 
     mainLoop().shutDown();
     audio().closeDevice();

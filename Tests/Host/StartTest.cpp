@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Store.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
 
@@ -81,4 +83,18 @@ TEST(Start, AScreenOfAnotherShapeStartsBetweenBarsAndSaysSoInOneLine) {
         EXPECT_EQ(game.countLines(line), 1) << PrintToString(game.output());
         EXPECT_THAT(game.output(), Each(Not(StartsWith("error"))));
     }
+}
+
+// A value out of range is mended as the game starts, and saved by the next save, at the latest on a signal.
+TEST(Start, ASignalEndsTheGameWithWhatItHoldsSaved) {
+    const TempFolder data;
+    const std::filesystem::path progress = data / "quillmoor/progress.json";
+    create_directories(progress.parent_path());
+    ASSERT_TRUE(engine::Files::write(progress, R"({"Quillmoor_StageTrials_1": -5})"));
+    Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1",
+                          "XDG_DATA_HOME=" + data.path.string()});
+    ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(engine::Store(progress).get("Quillmoor_StageTrials_1", {}).asInt(), 0);
 }

@@ -85,7 +85,7 @@ TEST(Start, AScreenOfAnotherShapeStartsBetweenBarsAndSaysSoInOneLine) {
     }
 }
 
-// A value out of range is mended as the game starts, and saved by the next save, at the latest on a signal.
+// What the game holds is on the disk when a signal has ended it: here a value that it mended as it started.
 TEST(Start, ASignalEndsTheGameWithWhatItHoldsSaved) {
     const TempFolder data;
     const std::filesystem::path progress = data / "quillmoor/progress.json";

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Render/Renderer.h"
+
+// A surface of colours alone, as the window is, that lives as long as this.
+class ColorSurface {
+public:
+    ColorSurface(int width, int height) : width(width), height(height) {
+        glGenTextures(1, &colors);
+        glBindTexture(GL_TEXTURE_2D, colors);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ColorSurface(const ColorSurface&) = delete;
+    ~ColorSurface() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &colors);
+    }
+
+    void draw(const engine::DrawList& list) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        engine::mainLoop().renderer().draw(list, {0, 0, width, height});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    engine::Image read() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        engine::Image drawn(width, height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
+        drawn.flipRows();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return drawn;
+    }
+
+private:
+    const int width, height;
+    GLuint colors = 0, framebuffer = 0;
+};

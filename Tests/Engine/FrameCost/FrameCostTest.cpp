@@ -9,7 +9,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/HoleNode.h"
 #include "Engine/Scene/Sprite.h"
-#include "Tests/Engine/Render/ColorSurface.h"
+#include "Tests/Engine/Render/Holes.h"
 #include "Tests/Engine/SceneTest.h"
 
 using namespace engine;
@@ -95,12 +95,8 @@ protected:
 
 TEST_F(FrameCost, AFrameWithAHoleAllocatesAndLooksUpNothingOnceItsSurfacesAreMade) {
     needGraphics();
-    add(ColorLayer::create(White));
     Sprite* stencil = Sprite::createFromFile("spot.png");
-    stencil->setPosition({100, 100});
-    HoleNode* hole = add(HoleNode::create());
-    hole->setStencil(stencil);
-    hole->addChild(ColorLayer::create(Gray));
+    HoleNode* hole = addGrayAroundAHole(*scene, stencil);
     ColorLayer* veil = box(Red, {{0, 0}, {300, 300}});
     veil->setOpacity(100);
     hole->addChild(veil);

@@ -9,7 +9,7 @@
 #include "Engine/Widgets/Label.h"
 #include "Engine/Widgets/MenuItem.h"
 #include "Engine/Widgets/ProgressBar.h"
-#include "Tests/Engine/Render/ColorSurface.h"
+#include "Tests/Engine/Render/Holes.h"
 #include "Tests/Engine/SceneTest.h"
 #include "Tests/Support/LogRecord.h"
 
@@ -230,14 +230,10 @@ TEST_F(Drawing, AProgressBarShowsTheLeftOfItsPicture) {
 }
 
 TEST_F(Drawing, AHoleHasTheShapeOfItsStencilsPictureAndLeavesLaterNodesAlone) {
-    add(ColorLayer::create(White));
     Sprite* stencil = Sprite::create("all");
-    HoleNode* hole = add(HoleNode::create());
-    hole->setStencil(stencil);
-    hole->addChild(ColorLayer::create(Gray));
+    addGrayAroundAHole(*scene, stencil);
     add(box(Red, {{90, 100}, {10, 10}}));
 
-    stencil->setPosition({100, 100});
     EXPECT_THAT(corners(), ElementsAre(Red, White, White, Gray));
     stencil->setPosition({-100, 100});
     EXPECT_THAT(corners(), ElementsAre(Red, Gray, Gray, Gray));
@@ -534,12 +530,8 @@ TEST_F(Drawing, AnOpaqueQuadAmongClearOnesOfItsTextureBlendsWithThemUnlessItIsLa
 }
 
 TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
-    add(ColorLayer::create(White));
     Sprite* stencil = Sprite::create("all");
-    stencil->setPosition({100, 100});
-    HoleNode* hole = add(HoleNode::create());
-    hole->setStencil(stencil);
-    hole->addChild(ColorLayer::create(Gray));
+    addGrayAroundAHole(*scene, stencil);
 
     // Upright, the picture cuts the hole itself; turned, it needs a stencil. Each surface in turn, as one
     // that is drawn into later need not be the one that was bound when the stencil was made.
@@ -559,12 +551,7 @@ TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
 }
 
 TEST_F(Drawing, AHoleWhoseStencilDrawsNothingCutsNoOthersShape) {
-    add(ColorLayer::create(White));
-    Sprite* cutter = Sprite::create("all");
-    cutter->setPosition({100, 100});
-    HoleNode* first = add(HoleNode::create());
-    first->setStencil(cutter);
-    first->addChild(ColorLayer::create(Gray));
+    addGrayAroundAHole(*scene, Sprite::create("all"));
 
     const std::pair<const char*, std::function<Node*()>> stencils[] = {
         {"off the window",

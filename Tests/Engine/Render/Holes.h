@@ -4,6 +4,9 @@
 
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Scene/ColorLayer.h"
+#include "Engine/Scene/HoleNode.h"
+#include "Engine/Scene/Scene.h"
 
 // A surface of colours alone, as the window is, that lives as long as this.
 class ColorSurface {
@@ -41,3 +44,14 @@ private:
     const int width, height;
     GLuint colors = 0, framebuffer = 0;
 };
+
+// A white window, and gray over it but for a hole in the shape of the stencil, which lies at (100, 100).
+inline engine::HoleNode* addGrayAroundAHole(engine::Scene& scene, engine::Node* stencil) {
+    scene.addChild(engine::ColorLayer::create(engine::White));
+    stencil->setPosition({100, 100});
+    engine::HoleNode* hole = engine::HoleNode::create();
+    hole->setStencil(stencil);
+    hole->addChild(engine::ColorLayer::create(engine::Gray));
+    scene.addChild(hole);
+    return hole;
+}

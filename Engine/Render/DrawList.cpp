@@ -82,7 +82,7 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
         hideUnder(bounds);
     }
 
-    const auto faded = [&](std::uint8_t channel) { return std::uint8_t(channel * brush.opacity / 255); };
+    const auto faded = [&](std::uint8_t channel) { return multiply(channel, brush.opacity); };
     const auto corner = [&](float x, float y, float u, float v) {
         return Vertex{brush.toWindow({x, y}),
                       {u, v},

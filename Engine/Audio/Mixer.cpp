@@ -13,7 +13,7 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
-constexpr int BufferSamples = 1024;  // 23 ms: a jump is heard as it is seen
+constexpr int BufferSamples = 1024;  // 23 ms: an effect is heard as what sets it off is seen
 constexpr int EffectChannels = 16;
 constexpr int AnyChannel = -1;
 constexpr int AllChannels = -1;

@@ -4,8 +4,9 @@ set -euo pipefail
 
 usage="usage: ./play.sh [--size WxH]
 Builds the game if need be and starts it, in a window that stands for a screen of W x H pixels:
-1136x640 unless told, and of any shape from 4:3 to 2.4:1. --size=WxH is the same.
-QUILLMOOR_LOG=1 turns on the diagnostics."
+1136x640 unless told. The game fills a screen of any shape from 4:3 to 2.4:1, and on one of another shape
+it is shown at the nearest of those between bars. --size=WxH is the same.
+Close the window to quit; the game has no keys. QUILLMOOR_LOG=1 turns on the diagnostics."
 for option; do
     if [[ $option == --help || $option == -h ]]; then
         echo "$usage"

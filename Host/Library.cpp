@@ -3,13 +3,17 @@
 #include <jni.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Classes/App/GameApp.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/JavaVm.h"
+#include "Engine/Core/Store.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Host/EventLoop.h"
 #include "Host/Folders.h"
+#include "Host/Letterbox.h"
 #include "Host/QuitSignals.h"
 #include "Host/Window.h"
 
@@ -20,11 +24,32 @@ namespace {
 
 constexpr const char* Title = "Quillmoor";
 
-bool play(Size screen) {
+// The window stands for the screen asked for, and shows the game between bars if it must.
+Size screenFor(Size asked) {
+    const Size screen = acceptedScreen(asked);
+    if (screen == asked) return screen;
+    const bool isWider = screen.width < asked.width;
+    std::printf("--size %.0fx%.0f is %s than %s, so the game is shown at %.0fx%.0f between bars\n",
+                asked.width, asked.height, isWider ? "wider" : "narrower", isWider ? "2.4:1" : "4:3",
+                screen.width, screen.height);
+    std::fflush(stdout);
+    return screen;
+}
+
+// Asked by a signal to end, as a system that shuts down asks, the game saves and ends at once. Closing the
+// sound device and the window would take most of the time, and the end of the process does that anyway.
+[[noreturn]] void saveAndEnd() {
+    Store::shared().flush();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+bool play(Size asked) {
     std::setlocale(LC_ALL, "C");  // Java has switched to the player's, in which 0.5 may read as 0
     Application& app = *Application::current();
     if (!Folders::findResources()) return false;
-    const auto window = Window::open(Title, screen, app.surfaceFormat());
+    const Size screen = screenFor(asked);
+    const auto window = Window::open(Title, asked, app.surfaceFormat());
     if (!window) return false;
 
     const QuitSignals quitSignals;
@@ -33,6 +58,7 @@ bool play(Size screen) {
     mainLoop().setView({Title, screen});
     const bool isLaunched = app.onLaunched();
     if (isLaunched) EventLoop(app, *window).run();
+    if (quitSignals.haveArrived()) saveAndEnd();
 
     mainLoop().shutDown();
     audio().closeDevice();

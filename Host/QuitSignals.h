@@ -11,6 +11,8 @@ public:
     QuitSignals();
     ~QuitSignals();
 
+    bool haveArrived() const;
+
 private:
     std::thread messenger;
 };

@@ -51,9 +51,7 @@ void GameApp::start() {
     new GameApp;  // lives as long as the process, as Application::current()
 }
 
-SurfaceFormat GameApp::surfaceFormat() const {
-    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
-}
+SurfaceFormat GameApp::surfaceFormat() const { return {.red = 8, .green = 8, .blue = 8, .alpha = 8}; }
 
 bool GameApp::onLaunched() {
     PrivateUserDefault::bringIntoRange();

@@ -1,12 +1,13 @@
 #include "Engine/Core/Files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "Engine/Core/Format.h"
@@ -23,7 +24,10 @@ std::vector<Path> searchPaths;
 
 class OpenFile {
 public:
-    OpenFile(const Path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const Path& path, int flags) : OpenFile(AT_FDCWD, path, flags) {}
+    // A name in the folder, which is open.
+    OpenFile(int folder, const Path& path, int flags)
+        : descriptor(openat(folder, path.c_str(), flags | O_CLOEXEC, 0666)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (isOpen()) close(descriptor);
@@ -60,33 +64,76 @@ Reading tooLarge(std::size_t maxBytes) {
     return refusal(Refusal::TooLarge, format("is larger than %zu bytes", maxBytes));
 }
 
-bool writeAndSync(const Path& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.isOpen()) return false;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
+Path folderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
+// Follows the links that the path is, to the name that is none. Returns 0, or the system's error number.
+int followLinks(Path& path) {
+    constexpr int MostLinks = 40;  // as many as the system follows in one name
+    for (int count = 0; count < MostLinks; ++count) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(status.st_mode)) return 0;
+        std::error_code error;
+        const Path target = std::filesystem::read_symlink(path, error);
+        if (error) return error.value();
+        path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    return fsync(file.descriptor) == 0;
+    return ELOOP;
 }
 
+// A new, empty file in the folder, under a name that nothing stood at before. It is never a link, a pipe
+// or anything that another program made, however the folder is filled.
+class Temporary {
+public:
+    Temporary(int folder, const std::string& beside) : folder(folder) {
+        static std::atomic<unsigned> made = 0;
+        constexpr int Tries = 100;
+        for (int tries = 0; tries < Tries; ++tries) {
+            name = format("%s.new-%d-%u", beside.c_str(), int(getpid()), made++);
+            descriptor = openat(folder, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+            if (descriptor >= 0 || errno != EEXIST) break;
+        }
+    }
+    Temporary(const Temporary&) = delete;
+    ~Temporary() {
+        if (descriptor < 0) return;
+        close(descriptor);
+        if (!isKept) unlinkat(folder, name.c_str(), 0);
+    }
+
+    bool writeAndSync(std::string_view bytes) const {
+        if (descriptor < 0) return false;
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return fsync(descriptor) == 0;
+    }
+    bool renameTo(const std::string& file) {
+        isKept = renameat(folder, name.c_str(), folder, file.c_str()) == 0;
+        return isKept;
+    }
+
+private:
+    const int folder;
+    std::string name;
+    int descriptor = -1;
+    bool isKept = false;
+};
+
 // Returns 0, or the system's error number.
-int replaceFile(const Path& file, std::string_view bytes) {
-    const Path folderPath = file.has_parent_path() ? file.parent_path() : ".";
+int replaceFile(const Path& name, std::string_view bytes) {
     std::error_code error;
-    std::filesystem::create_directories(folderPath, error);
-    const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
+    std::filesystem::create_directories(folderOf(name), error);
+    Path file = name;
+    if (const int reason = followLinks(file)) return reason;
+    const OpenFile folder(folderOf(file), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) return error ? error.value() : errno;
 
-    // Two running games must not write the same temporary file at once.
-    flock(folder.descriptor, LOCK_EX);
-    const Path temporary = Path(file) += ".new";
-    if (!writeAndSync(temporary, bytes) || rename(temporary.c_str(), file.c_str()) != 0) {
-        const int reason = errno;
-        unlink(temporary.c_str());
-        return reason;
-    }
+    Temporary temporary(folder.descriptor, file.filename());
+    if (!temporary.writeAndSync(bytes) || !temporary.renameTo(file.filename())) return errno;
     return fsync(folder.descriptor) == 0 ? 0 : errno;
 }
 
@@ -116,20 +163,7 @@ std::optional<Path> Files::require(const std::string& name) {
 
 std::optional<std::string> Files::readResource(const std::string& name) {
     const auto file = require(name);
-    return file ? readRequired(*file) : std::nullopt;
-}
-
-std::optional<std::string> Files::read(const Path& path) {
-    const OpenFile file(path, O_RDONLY);
-    if (!file.isOpen()) return std::nullopt;
-
-    std::string bytes;
-    char buffer[16384];
-    while (const ssize_t count = ::read(file.descriptor, buffer, sizeof buffer)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) bytes.append(buffer, count);
-    }
-    return bytes;
+    return file ? readRequired(*file, MaxResourceTextBytes) : std::nullopt;
 }
 
 Reading Files::readFile(const Path& path, std::size_t maxBytes) {
@@ -165,16 +199,27 @@ std::optional<std::string> Files::readRequired(const Path& path, std::size_t max
     return std::move(reading.bytes);
 }
 
-std::optional<std::string> Files::readRequired(const Path& file) {
-    auto bytes = read(file);
-    if (!bytes) LOG_ERROR("cannot read %s: %s", file.c_str(), std::strerror(errno));
-    return bytes;
+std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
+    return readFile(file, maxBytes).bytes;
+}
+
+std::optional<Path> Files::linkedFile(const Path& file) {
+    Path linked = file;
+    return followLinks(linked) == 0 ? std::optional(linked) : std::nullopt;
 }
 
 bool Files::write(const Path& file, std::string_view bytes) {
     const int reason = replaceFile(file, bytes);
     if (reason != 0) LOG_ERROR("cannot write %s: %s", file.c_str(), std::strerror(reason));
     return reason == 0;
+}
+
+int Files::renameToFreeName(const Path& file, const Path& name) {
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot rename so: a second name, which fails when taken, and then the first goes.
+    if (link(file.c_str(), name.c_str()) != 0) return errno;
+    return unlink(file.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace engine

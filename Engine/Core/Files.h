@@ -13,6 +13,11 @@ class Files {
 public:
     using Path = std::filesystem::path;
 
+    // Far above what the text of a resource, such as a sheet's frames or a font's glyphs, fills.
+    static constexpr std::size_t MaxResourceTextBytes = 1 << 20;
+    // Far above what a file of the game's own making, such as a picture that it saved, fills.
+    static constexpr std::size_t MaxOwnFileBytes = 64 << 20;
+
     static void setResourceRoot(Path folder);
     // The folders searched for a resource, in order: relative to the resource root, or absolute.
     static void setSearchPaths(std::vector<Path> folders);
@@ -24,11 +29,8 @@ public:
     static std::optional<Path> find(const std::string& name);
     // A resource that must be there: its absence is an error in the log.
     static std::optional<Path> require(const std::string& name);
+    // The text of a resource that must be there, of at most MaxResourceTextBytes, as readRequired reads it.
     static std::optional<std::string> readResource(const std::string& name);
-
-    static std::optional<std::string> read(const Path& file);
-    // The same, but a failure is an error in the log.
-    static std::optional<std::string> readRequired(const Path& file);
 
     // What a careful read found: the bytes, or why there are none.
     struct Reading {
@@ -41,10 +43,21 @@ public:
     // Reads a regular file, or one that a link leads to, of at most maxBytes. Anything else is not read,
     // and no pipe or device is even opened: it could block, or never end.
     static Reading readFile(const Path& file, std::size_t maxBytes);
+    // The same, for a file whose failure needs no word in the log.
+    static std::optional<std::string> read(const Path& file, std::size_t maxBytes = MaxOwnFileBytes);
     // The same, but a failure is an error in the log that names the file and says why.
     static std::optional<std::string> readRequired(const Path& file, std::size_t maxBytes);
-    // Replaces the file durably and in one step. A failure is logged and leaves the old file whole.
+
+    // The file that a name leads to through its links, which may not exist yet; the name itself when it
+    // is no link. Nothing when the links cannot be followed to an end, as when they go round in a ring.
+    static std::optional<Path> linkedFile(const Path& file);
+    // Replaces the file that the name leads to, durably and in one step, in the file's own folder, so that a
+    // link stays a link. No name that stands in that folder can make it block or write elsewhere. A failure
+    // is one error in the log and leaves the old file whole.
     static bool write(const Path& file, std::string_view bytes);
+    // Gives the file a new name, but only one that is free. Returns 0, or the system's error number:
+    // EEXIST when the name is taken.
+    static int renameToFreeName(const Path& file, const Path& name);
 };
 
 }  // namespace engine

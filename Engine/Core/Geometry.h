@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -41,12 +42,36 @@ struct Rect {
     constexpr bool contains(Point point) const {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
     }
+    // True also of boxes that only meet at an edge or a corner, as edges belong to both.
     constexpr bool intersects(const Rect& other) const {
         return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() ||
                  other.maxY() < minY());
     }
+    // Strictly: boxes that only meet at an edge share no area.
+    constexpr bool sharesAreaWith(const Rect& other) const {
+        return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() &&
+               other.minY() < maxY();
+    }
+    constexpr bool covers(const Rect& other) const {
+        return minX() <= other.minX() && minY() <= other.minY() && maxX() >= other.maxX() &&
+               maxY() >= other.maxY();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// The part that two boxes share; of no width or height where they share none.
+constexpr Rect overlap(Rect a, Rect b) {
+    const Point corner{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
+    return {corner,
+            {std::max(std::min(a.maxX(), b.maxX()) - corner.x, 0.f),
+             std::max(std::min(a.maxY(), b.maxY()) - corner.y, 0.f)}};
+}
+
+// The least box that holds both.
+constexpr Rect unite(Rect a, Rect b) {
+    const Point corner{std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())};
+    return {corner, {std::max(a.maxX(), b.maxX()) - corner.x, std::max(a.maxY(), b.maxY()) - corner.y}};
+}
 
 // Points of a box, as fractions of its size.
 namespace Anchor {

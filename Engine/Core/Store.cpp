@@ -2,8 +2,12 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/writer.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
@@ -12,8 +16,6 @@
 
 namespace engine {
 namespace {
-
-using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
 std::string textOf(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
 
@@ -25,8 +27,12 @@ Value plainValueOf(const rapidjson::Value& json) {
     return {};
 }
 
-bool writeText(Writer& writer, const std::string& text) { return writer.String(text.data(), text.size()); }
+template <class Writer>
+bool writeText(Writer& writer, const std::string& text) {
+    return writer.String(text.data(), text.size());
+}
 
+template <class Writer>
 bool writeValue(Writer& writer, const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Boolean: return writer.Bool(value.asBool());
@@ -46,9 +52,20 @@ std::string faultIn(const std::string& key, const Value& value) {
     return "";
 }
 
-bool isPresent(const std::filesystem::path& file) {
-    std::error_code ignored;
-    return std::filesystem::exists(file, ignored);
+// The values as the file holds them; nothing, with an error in the log, when one cannot be written.
+template <class Writer>
+std::optional<std::string> fileText(const std::filesystem::path& file,
+                                    const std::map<std::string, Value>& values) {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        if (writeText(writer, key) && writeValue(writer, value)) continue;
+        LOG_ERROR("cannot write %s: %s is not a finite number", file.c_str(), key.c_str());
+        return std::nullopt;
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
 
 }  // namespace
@@ -61,8 +78,9 @@ Store& Store::shared() {
 Store::Store(std::filesystem::path path) : file(std::move(path)) {
     using Refusal = Files::Reading::Refusal;
     const Files::Reading reading = Files::readFile(file, MaxFileBytes);
-    if (reading.refusal == Refusal::Missing) return;
-    if (reading.refusal == Refusal::NotAFile) {
+    if (reading.refusal == Refusal::Missing) {
+        noteMissingLinkedFile();
+    } else if (reading.refusal == Refusal::NotAFile) {
         leaveAlone(reading.reason);
     } else if (!reading.bytes || !parse(*reading.bytes)) {
         values.clear();
@@ -85,18 +103,19 @@ bool Store::set(const std::string& key, Value value) {
 }
 
 bool Store::flush() const {
-    if (file.empty()) return true;
+    if (file.empty()) return false;
 
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    for (const auto& [key, value] : values) {
-        if (writeText(writer, key) && writeValue(writer, value)) continue;
-        LOG_ERROR("cannot write %s: %s is not a finite number", file.c_str(), key.c_str());
+    // Indented for a reader, unless only the plain form fits in what the next launch reads.
+    auto text = fileText<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(file, values);
+    if (text && text->size() > MaxFileBytes)
+        text = fileText<rapidjson::Writer<rapidjson::StringBuffer>>(file, values);
+    if (!text) return false;
+    if (text->size() > MaxFileBytes) {
+        LOG_ERROR("cannot write %s: its %zu bytes would be more than the %zu that are read back",
+                  file.c_str(), text->size(), MaxFileBytes);
         return false;
     }
-    writer.EndObject();
-    return Files::write(file, std::string(buffer.GetString()) + '\n');
+    return Files::write(file, *text);
 }
 
 bool Store::parse(const std::string& text) {
@@ -110,17 +129,19 @@ bool Store::parse(const std::string& text) {
     return true;
 }
 
+// What a link leads to is set aside beside it, and the link stays, to lead to the fresh file.
 void Store::setAside(const std::string& fault) {
+    const auto damaged = Files::linkedFile(file);
     std::filesystem::path aside;
-    for (int number = 1; aside.empty() || isPresent(aside); ++number) {
-        aside = format("%s.damaged-%d", file.c_str(), number);
+    int error = damaged ? EEXIST : ELOOP;
+    for (int number = 1; error == EEXIST; ++number) {
+        aside = format("%s.damaged-%d", damaged->c_str(), number);
+        error = Files::renameToFreeName(*damaged, aside);
     }
 
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
     if (error) {
         LOG_ERROR("%s %s and cannot be moved (%s); nothing will be saved", file.c_str(), fault.c_str(),
-                  error.message().c_str());
+                  std::strerror(error));
         file.clear();
     } else {
         LOG_ERROR("%s %s; it is kept as %s and the game starts afresh", file.c_str(), fault.c_str(),
@@ -133,6 +154,15 @@ void Store::leaveAlone(const std::string& fault) {
     LOG_ERROR("%s %s; the game starts afresh and leaves it alone, so nothing is saved in this run",
               file.c_str(), fault.c_str());
     file.clear();
+}
+
+// A link that leads nowhere yet, as to a folder that is synced, may well be meant; the first save makes the
+// file that it names. Yet it may lead somewhere unintended, so it is said once.
+void Store::noteMissingLinkedFile() const {
+    const auto linked = Files::linkedFile(file);
+    if (!linked || *linked == file) return;
+    LOG_ERROR("%s leads to %s, which does not exist; the game starts afresh and saves there", file.c_str(),
+              linked->c_str());
 }
 
 }  // namespace engine

@@ -20,19 +20,22 @@ public:
     Store() = default;
     // Loads the file. A damaged one, or one too large, is set aside under another name, and the store starts
     // empty. A name that leads to no regular file, such as a pipe or a device, is never read nor written.
+    // A name that is a link stays one: what it leads to is read, set aside and written.
     explicit Store(std::filesystem::path file);
 
     Value get(const std::string& key, Value fallback) const;
     // Takes a boolean, a finite number or a text, in UTF-8 as the key is. Anything else is an error that
     // names the key, which keeps its old value, so that the file can still be written.
     bool set(const std::string& key, Value value);
-    // Writes the file. False, with an error in the log and the old file whole, when that fails.
+    // Writes the file. False when nothing was saved: with an error in the log and the old file whole when
+    // that fails, or quietly when the store has no file. What the next launch would not read is not written.
     bool flush() const;
 
 private:
     bool parse(const std::string& text);
     void setAside(const std::string& fault);
     void leaveAlone(const std::string& fault);
+    void noteMissingLinkedFile() const;
 
     std::filesystem::path file;
     std::map<std::string, Value> values;

@@ -2,14 +2,13 @@
 
 namespace engine {
 
-// Bits per pixel that the game asks of its drawing surface.
+// Bits per pixel that the game asks of its drawing surface: colours alone. The surface has neither depth nor
+// stencil, as the renderer keeps a stencil of its own for the frames that cut holes.
 struct SurfaceFormat {
     int red = 0;
     int green = 0;
     int blue = 0;
     int alpha = 0;
-    int depth = 0;
-    int stencil = 0;
 };
 
 // The game as its host sees it. The hooks come in this order, the last two any number of times.

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-// Enough for full speed down to 15 frames a second, too few to run the hero into anything unseen.
+// Enough for full speed down to 15 frames a second, too few for much to happen between two frames unseen.
 constexpr int MostStepsToCatchUp = 6;
 
 }  // namespace

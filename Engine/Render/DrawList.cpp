@@ -5,27 +5,38 @@
 #include "Engine/Render/Texture.h"
 
 namespace engine {
-namespace {
 
-Rect unite(Rect a, Rect b) {
-    const Point corner{std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())};
-    return {corner, {std::max(a.maxX(), b.maxX()) - corner.x, std::max(a.maxY(), b.maxY()) - corner.y}};
+std::array<DrawList::Vertex, DrawList::Quad::Corners> DrawList::Quad::filling(
+    Rect box, const std::uint8_t (&color)[4]) {
+    const auto corner = [&](float x, float y) {
+        return Vertex{{x, y}, {}, {color[0], color[1], color[2], color[3]}};
+    };
+    return of(corner(box.minX(), box.maxY()), corner(box.maxX(), box.maxY()), corner(box.minX(), box.minY()),
+              corner(box.maxX(), box.minY()));
 }
 
-bool isUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
-
-// A box that only touches the view's edge shows nothing of itself.
-bool overlaps(Rect a, Rect b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+std::array<Point, 4> DrawList::Quad::outline() const {
+    return {(*this)[TopLeft].position, (*this)[BottomLeft].position, (*this)[BottomRight].position,
+            (*this)[TopRight].position};
 }
 
-}  // namespace
+Rect DrawList::Quad::bounds() const {
+    Rect bounds{corners[0].position, {}};
+    for (const Vertex& corner : corners.subspan<1>()) bounds = unite(bounds, {corner.position, {}});
+    return bounds;
+}
 
 void DrawList::begin(Size size) {
     view = {{}, size};
     backdropColor = Black;
     stencil = Stencil::Off;
+    holeCount = 0;
     dropAll();
+}
+
+void DrawList::setStencil(Stencil mode) {
+    stencil = mode;
+    if (mode == Stencil::Cut) ++holeCount;
 }
 
 void DrawList::dropAll() {
@@ -55,22 +66,23 @@ void DrawList::addFill(const Brush& brush, Rect box) {
 // What an opaque box over the whole view hides need not be drawn.
 bool DrawList::hidesView(const Brush& brush, Rect box) const {
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    const bool coversView = bounds.contains({}) && bounds.contains({view.maxX(), view.maxY()});
-    return coversView && stencil == Stencil::Off && isUpright(brush.toWindow);
+    return bounds.covers(view) && stencil == Stencil::Off && brush.toWindow.isUpright();
 }
 
 void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque) {
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    if (brush.opacity == 0 || !overlaps(bounds, view)) return;
+    // A box that only touches the view's edge shows nothing of itself.
+    if (brush.opacity == 0 || !bounds.sharesAreaWith(view)) return;
     const bool mustBlend = !isOpaque || brush.opacity < 255;
-    const bool isUprightAlone = isUpright(brush.toWindow) && stencil == Stencil::Off;
+    const bool isUpright = brush.toWindow.isUpright();
+    const bool isUprightAlone = isUpright && stencil == Stencil::Off;
     if (!mustBlend && hidesView(brush, box)) {
         dropAll();
     } else if (!mustBlend && isUprightAlone) {
         hideUnder(bounds);
     }
 
-    const auto faded = [&](std::uint8_t channel) { return std::uint8_t(channel * brush.opacity / 255); };
+    const auto faded = [&](std::uint8_t channel) { return multiply(channel, brush.opacity); };
     const auto corner = [&](float x, float y, float u, float v) {
         return Vertex{brush.toWindow({x, y}),
                       {u, v},
@@ -81,10 +93,10 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     const Vertex bottomLeft = corner(box.minX(), box.minY(), texels.minX(), texels.maxY());
     const Vertex bottomRight = corner(box.maxX(), box.minY(), texels.maxX(), texels.maxY());
 
-    Batch& batch = batchFor(texture, mustBlend, bounds);
+    Batch& batch = batchFor(texture, mustBlend, isUpright, bounds);
     if (isUprightAlone) uprightQuads.push_back({std::size_t(&batch - storage.data()), batch.vertices.size()});
-    batch.vertices.insert(batch.vertices.end(),
-                          {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+    const auto corners = Quad::of(topLeft, topRight, bottomLeft, bottomRight);
+    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
 }
 
 // An opaque upright box hides what lies under it of the upright quads before it, as it is drawn after all
@@ -93,12 +105,12 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
 void DrawList::hideUnder(Rect cover) {
     for (const UprightQuad& quad : uprightQuads) {
         Vertex* const corners = storage[quad.batch].vertices.data() + quad.first;
-        const Rect shown = boundsOf(corners);
-        if (!overlaps(shown, cover)) continue;
+        const Rect shown = Quad(corners).bounds();
+        if (!shown.sharesAreaWith(cover)) continue;
         const bool isCoveredAcross = cover.minX() <= shown.minX() && cover.maxX() >= shown.maxX();
         const bool isCoveredDown = cover.minY() <= shown.minY() && cover.maxY() >= shown.maxY();
         if (isCoveredAcross && isCoveredDown) {
-            for (int i = 1; i < CornersOfAQuad; ++i) corners[i] = corners[0];
+            std::fill_n(corners + 1, Quad::Corners - 1, corners[0]);
         } else if (isCoveredDown) {
             if (cover.minX() <= shown.minX()) cutBack(corners, &Point::x, shown.minX(), cover.maxX());
             if (cover.maxX() >= shown.maxX()) cutBack(corners, &Point::x, shown.maxX(), cover.minX());
@@ -109,20 +121,14 @@ void DrawList::hideUnder(Rect cover) {
     }
 }
 
-Rect DrawList::boundsOf(const Vertex* corners) {
-    Rect bounds{corners[0].position, {}};
-    for (int i = 1; i < CornersOfAQuad; ++i) bounds = unite(bounds, {corners[i].position, {}});
-    return bounds;
-}
-
 // Moves the corners at `from` along the axis to `to`, and their texels to what was there.
 void DrawList::cutBack(Vertex* corners, float Point::*axis, float from, float to) {
-    for (int i = 0; i < CornersOfAQuad; ++i) {
+    for (int i = 0; i < Quad::Corners; ++i) {
         Vertex& moved = corners[i];
         if (moved.position.*axis != from) continue;
         // Its partner at the far end has the same place along the other axis.
         const Vertex* far = nullptr;
-        for (int j = 0; j < CornersOfAQuad && !far; ++j) {
+        for (int j = 0; j < Quad::Corners && !far; ++j) {
             const bool isAcross = corners[j].position.*axis != from;
             const bool isInLine = (axis == &Point::x ? corners[j].position.y == moved.position.y
                                                      : corners[j].position.x == moved.position.x);
@@ -135,44 +141,48 @@ void DrawList::cutBack(Vertex* corners, float Point::*axis, float from, float to
     }
 }
 
-DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, Rect bounds) {
+DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, bool isUpright, Rect bounds) {
     // A quad may join an earlier batch as long as it overlaps nothing that was added since. Blending or not
     // is a draw call's own, so a quad takes a batch that does as it needs where it can. Else it shares the
     // nearest batch of its texture, which then blends, as an opaque quad may blend as well: leaving out the
     // blending of a small opaque quad saves less than the draw call that it would cost.
     const bool isLarge = isLargeShare(bounds);
     Batch* nearest = nullptr;
-    for (std::size_t i = batchCount; i-- > 0 && storage[i].stencil == stencil;) {
+    const int hole = stencil == Stencil::Off ? 0 : holeCount;
+    for (std::size_t i = batchCount; i-- > 0 && storage[i].stencil == stencil && storage[i].hole == hole;) {
         Batch& batch = storage[i];
-        if (batch.texture == texture && batch.blends == mustBlend) return joined(batch, bounds);
+        if (batch.texture == texture && batch.blends == mustBlend) return joined(batch, isUpright, bounds);
         const bool staysOpaque = mustBlend ? isLargeShare(batch.bounds) : isLarge;
         if (batch.texture == texture && !nearest && !staysOpaque) nearest = &batch;
-        if (overlaps(batch.bounds, bounds)) break;
+        if (batch.bounds.sharesAreaWith(bounds)) break;
     }
     if (nearest) {
         nearest->blends = true;
-        return joined(*nearest, bounds);
+        return joined(*nearest, isUpright, bounds);
     }
 
     if (batchCount == storage.size()) storage.emplace_back();
     Batch& batch = storage[batchCount++];
     batch.texture = texture;
     batch.stencil = stencil;
+    batch.hole = hole;
     batch.blends = mustBlend;
+    batch.isUpright = isUpright;
     batch.bounds = bounds;
     batch.vertices.clear();
     return batch;
 }
 
 bool DrawList::isLargeShare(Rect bounds) const {
-    // A sixth of the view: the sea or a wide ground, whose blending costs a software renderer more than a
-    // draw call.
+    // A sixth of the view, such as a band across the whole of it: blending that much costs a software
+    // renderer more than a draw call.
     constexpr float LargeShareOfView = 1.f / 6;
     return bounds.size.width * bounds.size.height >= LargeShareOfView * view.size.width * view.size.height;
 }
 
-DrawList::Batch& DrawList::joined(Batch& batch, Rect bounds) {
+DrawList::Batch& DrawList::joined(Batch& batch, bool isUpright, Rect bounds) {
     batch.bounds = unite(batch.bounds, bounds);
+    batch.isUpright = batch.isUpright && isUpright;
     return batch;
 }
 

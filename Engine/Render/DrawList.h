@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,18 +32,47 @@ public:
         Point texel;
         std::uint8_t color[4];  // premultiplied
     };
+    // A box as it is drawn: six corners, two triangles, in the one order that every quad has.
+    struct Quad {
+        static constexpr int Corners = 6;
+        enum Corner { TopLeft = 0, BottomLeft = 1, TopRight = 2, BottomRight = 5 };
+
+        // Top and left are where the box's own top and left came to lie.
+        static std::array<Vertex, Corners> of(const Vertex& topLeft, const Vertex& topRight,
+                                              const Vertex& bottomLeft, const Vertex& bottomRight) {
+            return {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight};
+        }
+        // An upright box of one colour, from its place in the window.
+        static std::array<Vertex, Corners> filling(Rect box, const std::uint8_t (&color)[4]);
+
+        explicit Quad(const Vertex* first) : corners(first, Corners) {}
+        const Vertex& operator[](Corner corner) const { return corners[corner]; }
+        // Its corners once each, in order around it.
+        std::array<Point, 4> outline() const;
+        // The upright box around it.
+        Rect bounds() const;
+
+        std::span<const Vertex, Corners> corners;
+    };
     // One draw call.
     struct Batch {
         Texture* texture;  // null for plain colour
         Stencil stencil;
-        bool blends;  // with what lies below; an opaque batch hides it
+        int hole;        // of the frame, counted from 1, that its stencil cuts or goes around; 0 without one
+        bool blends;     // with what lies below; an opaque batch hides it
+        bool isUpright;  // every quad of it is an upright box
         Rect bounds;
         std::vector<Vertex> vertices;  // six to a quad
+
+        std::size_t quadCount() const { return vertices.size() / Quad::Corners; }
+        Quad quad(std::size_t index) const { return Quad(&vertices[index * Quad::Corners]); }
     };
 
     // Empties the list for a picture of that size, in units. What lies outside it is left out.
     void begin(Size size);
-    void setStencil(Stencil mode) { stencil = mode; }
+    // Cutting starts a new hole, and what is drawn around goes around that one alone, even where its
+    // stencil drew nothing.
+    void setStencil(Stencil mode);
     bool isCuttingHoles() const { return stencil == Stencil::Cut; }
 
     // Fills `box` with those pixels of the texture; a negative width or height of theirs mirrors them.
@@ -55,7 +85,6 @@ public:
     std::span<const Batch> batches() const { return {storage.data(), batchCount}; }
 
 private:
-    static constexpr int CornersOfAQuad = 6;
     // Where a quad that may be hidden lies: its batch, and its first corner there.
     struct UprightQuad {
         std::size_t batch;
@@ -64,17 +93,17 @@ private:
 
     void dropAll();
     void addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque);
-    Batch& batchFor(Texture* texture, bool mustBlend, Rect bounds);
+    Batch& batchFor(Texture* texture, bool mustBlend, bool isUpright, Rect bounds);
     bool isLargeShare(Rect bounds) const;
-    static Batch& joined(Batch& batch, Rect bounds);
+    static Batch& joined(Batch& batch, bool isUpright, Rect bounds);
     bool hidesView(const Brush& brush, Rect box) const;
     void hideUnder(Rect cover);
-    static Rect boundsOf(const Vertex* corners);
     static void cutBack(Vertex* corners, float Point::*axis, float from, float to);
 
     Rect view;
     Color backdropColor;
     Stencil stencil = Stencil::Off;
+    int holeCount = 0;
     std::vector<Batch> storage;  // kept from frame to frame, so that a frame allocates nothing
     std::size_t batchCount = 0;
     std::vector<UprightQuad> uprightQuads;  // of this frame, in the order that they were added

@@ -124,18 +124,38 @@ int cutIntoBands(const std::vector<Span>& spans, int top, Rect shown, Span colum
 PictureLook Image::lookOf(Rect pixels) const {
     const int left = int(pixels.minX()), top = int(pixels.minY());
     const int right = int(pixels.maxX()), bottom = int(pixels.maxY());
-    std::vector<Span> spans(std::max(bottom - top, 0), Span{right, left});
+    if (left >= right || top >= bottom) return {{pixels.origin, {}}, false, std::nullopt};
+
+    const auto pixelAt = [&](int column, int row) {
+        return &bytes[std::size_t(row) * rowBytes() + column * BytesPerPixel];
+    };
+    std::vector<Span> spans(bottom - top, Span{right, left});
     bool isOpaque = true;
     bool isOneColor = true;
-    const std::uint8_t* const first = &bytes[std::size_t(top) * rowBytes() + left * BytesPerPixel];
+    const std::uint8_t* const first = pixelAt(left, top);
+    const auto isLikeFirst = [&](const std::uint8_t* pixel) {
+        isOpaque = isOpaque && pixel[3] == 255;
+        isOneColor = isOneColor && std::equal(pixel, pixel + BytesPerPixel, first);
+    };
     for (int row = top; row < bottom; ++row) {
-        const std::uint8_t* pixel = &bytes[std::size_t(row) * rowBytes() + left * BytesPerPixel];
+        const std::uint8_t* pixel = pixelAt(left, row);
         Span& span = spans[row - top];
         for (int column = left; column < right; ++column, pixel += BytesPerPixel) {
-            isOpaque = isOpaque && pixel[3] == 255;
-            isOneColor = isOneColor && std::equal(pixel, pixel + BytesPerPixel, first);
+            isLikeFirst(pixel);
             if (pixel[3] == 0) continue;
             span = span.joined({column, column + 1});
+        }
+    }
+    // A sample at the edge blends in the pixels that the filter reaches beyond it, where the image goes on:
+    // the part is drawn as opaque, or as its colour, only when those are so too. Past the image's own edges
+    // the filter repeats them.
+    const int ringLeft = std::max(left - FilterReach, 0), ringRight = std::min(right + FilterReach, width);
+    const int ringTop = std::max(top - FilterReach, 0), ringBottom = std::min(bottom + FilterReach, height);
+    for (int row = ringTop; row < ringBottom && isOpaque; ++row) {
+        const bool isAcrossThePart = row >= top && row < bottom;
+        for (int column = ringLeft; column < ringRight; ++column) {
+            if (isAcrossThePart && column == left) column = right;
+            if (column < ringRight) isLikeFirst(pixelAt(column, row));
         }
     }
 

@@ -16,9 +16,9 @@ namespace engine {
 struct PictureLook {
     static constexpr int MostBands = 8;
 
-    Rect shown;  // where it is not wholly clear, with a pixel to spare for filtering; may be empty
-    bool isOpaque = false;
-    std::optional<Color> color;  // when it is opaque and all of one colour
+    Rect shown;             // where it is not wholly clear, with a pixel to spare for filtering; may be empty
+    bool isOpaque = false;  // it and the pixels around it that a sample at its edge reaches
+    std::optional<Color> color;  // when it is opaque and all of one colour, with those pixels too
     // The shown part cut into bands from the top down, each as narrow as the pixels that its samples can
     // reach: a hill or a cloud leaves much of its box clear. Between them they hold all that shows.
     std::array<Rect, MostBands> bands{};
@@ -47,7 +47,7 @@ struct Image {
 
     int rowBytes() const { return width * BytesPerPixel; }
     Color colorAt(int column, int row) const;
-    // Of the pixels in that box, which must lie inside the image.
+    // Of the pixels in that box, which must lie inside the image. An empty box shows nothing.
     PictureLook lookOf(Rect pixels) const;
     void premultiplyAlpha();
     void flipRows();

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using Stencil = DrawList::Stencil;
+using Quad = DrawList::Quad;
 
 enum Attribute { PositionAttribute, TexelAttribute, ColorAttribute };
 
@@ -47,7 +48,7 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-GLuint makeProgram(const char* fragmentBody) {
+GLuint linkProgram(const char* fragmentBody) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, VertexSource);
     attachShader(program, GL_FRAGMENT_SHADER, format("%s void main() { %s }", FragmentHead, fragmentBody));
@@ -87,32 +88,8 @@ bool cutsHoles(const DrawList& list) {
                                [](const auto& batch) { return batch.stencil != Stencil::Off; });
 }
 
-using Quad = std::span<const DrawList::Vertex,
-                       6>;  // top left, bottom left, top right; top right, bottom left, bottom right
-
-Quad quadAt(const DrawList::Batch& batch, std::size_t index) { return Quad(&batch.vertices[6 * index], 6); }
-
-bool isUpright(Quad quad) {
-    return quad[0].position.x == quad[1].position.x && quad[2].position.x == quad[5].position.x &&
-           quad[0].position.y == quad[2].position.y && quad[1].position.y == quad[5].position.y;
-}
-
-Rect boundsOf(Quad quad) {
-    const Point a = quad[1].position, b = quad[2].position;
-    const Point corner{std::min(a.x, b.x), std::min(a.y, b.y)};
-    return {corner, {std::max(a.x, b.x) - corner.x, std::max(a.y, b.y) - corner.y}};
-}
-
-Rect overlap(Rect a, Rect b) {
-    const Point corner{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    return {corner,
-            {std::max(std::min(a.maxX(), b.maxX()) - corner.x, 0.f),
-             std::max(std::min(a.maxY(), b.maxY()) - corner.y, 0.f)}};
-}
-
-bool covers(Rect outer, Rect inner) {
-    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && outer.maxX() >= inner.maxX() &&
-           outer.maxY() >= inner.maxY();
+bool goesAround(const DrawList::Batch& batch, int hole) {
+    return batch.stencil == Stencil::Around && batch.hole == hole;
 }
 
 // A hole in the shape of one upright picture, in boxes of plain colour that reach over it, needs no stencil:
@@ -121,33 +98,27 @@ bool cutsByPicture(std::span<const DrawList::Batch> batches, Size view) {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         if (batches[i].stencil != Stencil::Cut) continue;
         const DrawList::Batch& cut = batches[i];
-        if (!cut.texture || cut.vertices.size() != 6 || !isUpright(quadAt(cut, 0))) return false;
-        const Rect hole = overlap(boundsOf(quadAt(cut, 0)), {{}, view});
-        for (++i; i < batches.size() && batches[i].stencil == Stencil::Around; ++i) {
-            if (batches[i].texture) return false;
-            for (std::size_t quad = 0; quad < batches[i].vertices.size() / 6; ++quad) {
-                const Quad box = quadAt(batches[i], quad);
-                if (!isUpright(box) || !covers(boundsOf(box), hole)) return false;
+        if (!cut.texture || cut.quadCount() != 1 || !cut.isUpright) return false;
+        const Rect hole = overlap(cut.quad(0).bounds(), {{}, view});
+        for (++i; i < batches.size() && goesAround(batches[i], cut.hole); ++i) {
+            const DrawList::Batch& boxes = batches[i];
+            if (boxes.texture || !boxes.isUpright) return false;
+            for (std::size_t quad = 0; quad < boxes.quadCount(); ++quad) {
+                if (!boxes.quad(quad).bounds().covers(hole)) return false;
             }
         }
-        if (i < batches.size() && batches[i].stencil == Stencil::Cut) return false;
+        const bool isCutAgain =
+            i < batches.size() && batches[i].stencil == Stencil::Cut && batches[i].hole == cut.hole;
+        if (isCutAgain) return false;
         --i;
     }
     return true;
 }
 
-// The six corners of a box of one colour.
-void addBox(std::vector<DrawList::Vertex>& vertices, Rect box, const DrawList::Vertex& colored) {
+void addBox(std::vector<DrawList::Vertex>& vertices, Rect box, const std::uint8_t (&color)[4]) {
     if (box.size.width <= 0 || box.size.height <= 0) return;
-    const auto corner = [&](float x, float y) {
-        return DrawList::Vertex{
-            {x, y}, {}, {colored.color[0], colored.color[1], colored.color[2], colored.color[3]}};
-    };
-    const DrawList::Vertex topLeft = corner(box.minX(), box.maxY()),
-                           topRight = corner(box.maxX(), box.maxY());
-    const DrawList::Vertex bottomLeft = corner(box.minX(), box.minY()),
-                           bottomRight = corner(box.maxX(), box.minY());
-    vertices.insert(vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+    const auto corners = Quad::filling(box, color);
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
 bool hasStencil() {
@@ -161,16 +132,10 @@ bool hasStencil() {
 // A surface of its own to draw into in place of the window, with a stencil.
 class OffscreenSurface {
 public:
-    OffscreenSurface(int width, int height) : width(width), height(height) {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &formerFramebuffer);
-        glGenTextures(1, &colors);
-        glBindTexture(GL_TEXTURE_2D, colors);
-        // Copied pixel for pixel, and a surface of any size has no mipmaps.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    OffscreenSurface(int width, int height)
+        : width(width),
+          height(height),
+          colors(Texture::makeOnCard(width, height, nullptr, Texture::Filter::Nearest)) {
         glGenRenderbuffers(1, &stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
@@ -189,8 +154,12 @@ public:
 
     bool isUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
     bool hasSize(int w, int h) const { return width == w && height == h; }
-    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
-    // Drawing goes back to where it went before the surface was made.
+    // Until it is unbound, when drawing goes back to where it went at this moment: the target may change
+    // from frame to frame, and a host's window need not be framebuffer 0.
+    void bind() {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &formerFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
     void unbind() const { glBindFramebuffer(GL_FRAMEBUFFER, formerFramebuffer); }
     void bindColors() const { glBindTexture(GL_TEXTURE_2D, colors); }
 
@@ -198,10 +167,15 @@ private:
     const int width;
     const int height;
     GLint formerFramebuffer = 0;
-    GLuint colors = 0;
+    const GLuint colors;  // copied pixel for pixel
     GLuint stencil = 0;
     GLuint framebuffer = 0;
 };
+
+Renderer::Program Renderer::makeProgram(const char* fragmentBody) {
+    const GLuint program = linkProgram(fragmentBody);
+    return {program, glGetUniformLocation(program, "viewSize")};
+}
 
 Renderer::Renderer()
     : fillProgram(makeProgram("gl_FragColor = tint;")),
@@ -217,8 +191,8 @@ Renderer::Renderer()
 
 Renderer::~Renderer() {
     holeSurface.reset();
-    for (GLuint program : {fillProgram, pictureProgram, cutProgram, aroundProgram, copyProgram})
-        glDeleteProgram(program);
+    for (const Program& program : {fillProgram, pictureProgram, cutProgram, aroundProgram, copyProgram})
+        glDeleteProgram(program.name);
 }
 
 void Renderer::draw(const DrawList& list, Viewport viewport) {
@@ -238,6 +212,7 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByP
     clearTo(list.backdrop());
 
     Stencil stencil = Stencil::Off;
+    int hole = 0;
     const std::span<const DrawList::Batch> batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
@@ -247,10 +222,12 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByP
                 drawBatch(batch, list.size());
             continue;
         }
-        if (batch.stencil != stencil) {
-            // The hole may have been left out for lying outside the picture.
-            if (stencil == Stencil::Off && batch.stencil == Stencil::Around) switchStencil(Stencil::Cut);
+        if (batch.stencil != stencil || batch.hole != hole) {
+            // A hole whose stencil drew nothing, or lay outside the picture, cuts nothing: no other's shape.
+            const bool isCut = stencil == Stencil::Cut && hole == batch.hole;
+            if (batch.stencil == Stencil::Around && !isCut) switchStencil(Stencil::Cut);
             switchStencil(stencil = batch.stencil);
+            hole = batch.hole;
         }
         drawBatch(batch, list.size());
     }
@@ -279,19 +256,15 @@ void Renderer::drawWithOwnStencil(const DrawList& list, Viewport viewport) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     if (viewport.x > 0 || viewport.y > 0) clearTo(Black);
     holeSurface->bindColors();
-    glUseProgram(copyProgram);
-    glUniform2f(glGetUniformLocation(copyProgram, "viewSize"), 1, 1);
-    const DrawList::Vertex corners[] = {
-        {{0, 1}, {0, 1}, {}}, {{0, 0}, {0, 0}, {}}, {{1, 1}, {1, 1}, {}},
-        {{1, 1}, {1, 1}, {}}, {{0, 0}, {0, 0}, {}}, {{1, 0}, {1, 0}, {}},
-    };
-    glDisable(GL_BLEND);
-    drawVertices(corners);
+    // In a view of one unit a side.
+    static const auto WholeSurface =
+        Quad::of({{0, 1}, {0, 1}, {}}, {{1, 1}, {1, 1}, {}}, {{0, 0}, {0, 0}, {}}, {{1, 0}, {1, 0}, {}});
+    drawWith(copyProgram, false, WholeSurface, {1, 1});
     glEnable(GL_BLEND);
 }
 
 Image Renderer::drawToImage(const DrawList& list, int width, int height) {
-    const OffscreenSurface surface(width, height);
+    OffscreenSurface surface(width, height);
     if (!surface.isUsable()) {
         LOG_ERROR("cannot draw a picture of %d by %d pixels off the screen", width, height);
         return {};
@@ -303,52 +276,53 @@ Image Renderer::drawToImage(const DrawList& list, int width, int height) {
     return image;
 }
 
-// Draws the boxes that come after the hole's picture, and tells where they end.
+// Draws the boxes that go around the hole's picture, and tells where they end.
 std::size_t Renderer::drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex,
                                         Size view) {
     const DrawList::Batch& cut = batches[cutIndex];
-    const Quad picture = quadAt(cut, 0);
-    const Rect hole = boundsOf(picture);
+    const Quad picture = cut.quad(0);
+    const Rect hole = picture.bounds();
     std::size_t i = cutIndex + 1;
-    for (; i < batches.size() && batches[i].stencil == Stencil::Around; ++i) {
+    for (; i < batches.size() && goesAround(batches[i], cut.hole); ++i) {
         const DrawList::Batch& boxes = batches[i];
-        for (std::size_t quad = 0; quad < boxes.vertices.size() / 6; ++quad) {
-            const Quad box = quadAt(boxes, quad);
-            const Rect whole = boundsOf(box);
-            std::vector<DrawList::Vertex> around;
-            addBox(around, {whole.origin, {whole.size.width, hole.minY() - whole.minY()}}, box[0]);
-            addBox(around, {{whole.minX(), hole.maxY()}, {whole.size.width, whole.maxY() - hole.maxY()}},
-                   box[0]);
+        for (std::size_t quad = 0; quad < boxes.quadCount(); ++quad) {
+            const Quad box = boxes.quad(quad);
+            const auto& color = box[Quad::TopLeft].color;
+            const Rect whole = box.bounds();
+            aroundHole.clear();
+            addBox(aroundHole, {whole.origin, {whole.size.width, hole.minY() - whole.minY()}}, color);
+            addBox(aroundHole, {{whole.minX(), hole.maxY()}, {whole.size.width, whole.maxY() - hole.maxY()}},
+                   color);
             const float bottom = std::max(whole.minY(), hole.minY());
             const float height = std::min(whole.maxY(), hole.maxY()) - bottom;
-            addBox(around, {{whole.minX(), bottom}, {hole.minX() - whole.minX(), height}}, box[0]);
-            addBox(around, {{hole.maxX(), bottom}, {whole.maxX() - hole.maxX(), height}}, box[0]);
-            if (!around.empty())
-                drawBatch({nullptr, Stencil::Off, boxes.blends, whole, std::move(around)}, view);
+            addBox(aroundHole, {{whole.minX(), bottom}, {hole.minX() - whole.minX(), height}}, color);
+            addBox(aroundHole, {{hole.maxX(), bottom}, {whole.maxX() - hole.maxX(), height}}, color);
+            if (!aroundHole.empty()) drawWith(fillProgram, boxes.blends, aroundHole, view);
 
-            std::vector<DrawList::Vertex> over(picture.begin(), picture.end());
-            for (DrawList::Vertex& corner : over) std::copy_n(box[0].color, 4, corner.color);
-            boxes.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            aroundHole.assign(picture.corners.begin(), picture.corners.end());
+            for (DrawList::Vertex& corner : aroundHole) std::copy_n(color, 4, corner.color);
             cut.texture->bind();
-            glUseProgram(aroundProgram);
-            glUniform2f(glGetUniformLocation(aroundProgram, "viewSize"), view.width, view.height);
-            drawVertices(over);
+            drawWith(aroundProgram, boxes.blends, aroundHole, view);
         }
     }
     return i - 1;
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
-    batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    GLuint program = fillProgram;
+    const Program* program = &fillProgram;
     if (batch.texture) {
-        program = batch.stencil == Stencil::Cut ? cutProgram : pictureProgram;
+        program = batch.stencil == Stencil::Cut ? &cutProgram : &pictureProgram;
         batch.texture->bind();
     }
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "viewSize"), view.width, view.height);
+    drawWith(*program, batch.blends, batch.vertices, view);
+}
 
-    drawVertices(batch.vertices);
+void Renderer::drawWith(const Program& program, bool blends, std::span<const DrawList::Vertex> vertices,
+                        Size view) {
+    blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glUseProgram(program.name);
+    glUniform2f(program.viewSize, view.width, view.height);
+    drawVertices(vertices);
 }
 
 void Renderer::drawVertices(std::span<const DrawList::Vertex> vertices) {

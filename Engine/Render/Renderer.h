@@ -26,18 +26,27 @@ public:
     Image drawToImage(const DrawList& list, int width, int height);
 
 private:
+    struct Program {
+        unsigned name;
+        int viewSize;  // the uniform's location
+    };
+    static Program makeProgram(const char* fragmentBody);
+
     void drawInPlace(const DrawList& list, Viewport viewport, bool cutsByPicture);
     std::size_t drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex, Size view);
     void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
+    static void drawWith(const Program& program, bool blends, std::span<const DrawList::Vertex> vertices,
+                         Size view);
     static void drawVertices(std::span<const DrawList::Vertex> vertices);
 
-    unsigned fillProgram;
-    unsigned pictureProgram;
-    unsigned cutProgram;
-    unsigned aroundProgram;
-    unsigned copyProgram;
+    Program fillProgram;
+    Program pictureProgram;
+    Program cutProgram;
+    Program aroundProgram;
+    Program copyProgram;
     std::unique_ptr<OffscreenSurface> holeSurface;  // made when first needed
+    std::vector<DrawList::Vertex> aroundHole;  // kept from frame to frame, so that a frame allocates nothing
 };
 
 }  // namespace engine

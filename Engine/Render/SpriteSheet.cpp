@@ -35,10 +35,10 @@ struct SpriteSheet::Frames {
 
     explicit Frames(const std::string& plistName) {
         const auto text = Files::readResource(plistName);
-        if (text && !parse(*text)) LOG_ERROR("%s is not a usable sprite sheet", plistName.c_str());
+        if (text && !parse(*text, plistName)) LOG_ERROR("%s is not a usable sprite sheet", plistName.c_str());
     }
 
-    bool parse(const std::string& text) {
+    bool parse(const std::string& text, const std::string& plistName) {
         pugi::xml_document document;
         if (!document.load_buffer(text.data(), text.size())) return false;
         const pugi::xml_node root = document.child("plist").child("dict");
@@ -47,8 +47,14 @@ struct SpriteSheet::Frames {
         if (!texture) return false;
 
         for (pugi::xml_node key : valueOf(root, "frames").children("key")) {
-            const auto pixels = parseRect(valueOf(key.next_sibling(), "frame").child_value());
+            const char* const rect = valueOf(key.next_sibling(), "frame").child_value();
+            const auto pixels = parseRect(rect);
             if (!pixels) return false;
+            if (pixels->size.width <= 0 || pixels->size.height <= 0) {
+                LOG_ERROR("the frame %s of %s is left out, as it has no area: %s", key.child_value(),
+                          plistName.c_str(), rect);
+                continue;
+            }
             byName[key.child_value()] = SpriteFrame::of(texture, *pixels);
         }
         return !byName.empty();

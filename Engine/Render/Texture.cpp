@@ -41,16 +41,23 @@ PictureLook Texture::lookOf(Rect pixels) const {
     return waiting.lookOf(pixels);
 }
 
-void Texture::upload() {
+unsigned Texture::makeOnCard(int width, int height, const std::uint8_t* bytes, Filter filter) {
+    GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // A texture of any size has no mipmaps to filter by.
+    const GLint sampling = filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    return name;
+}
+
+void Texture::upload() {
     waiting.premultiplyAlpha();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 waiting.bytes.data());
+    name = makeOnCard(width, height, waiting.bytes.data(), Filter::Smooth);
     waiting = {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,12 @@ class Texture {
 public:
     // Shared with whoever else holds that file. Null, with an error in the log, when it is missing or broken.
     static std::shared_ptr<Texture> load(const std::string& fileName);
+
+    // How a sample between pixels is taken: pictures blend their neighbours, a copy takes them as they are.
+    enum class Filter { Smooth, Nearest };
+    // A new texture on the graphics card, bound, that repeats its edge pixels beyond them. Without bytes, its
+    // pixels are left to be drawn into.
+    static unsigned makeOnCard(int width, int height, const std::uint8_t* bytes, Filter filter);
 
     explicit Texture(Image image);
     Texture(const Texture&) = delete;

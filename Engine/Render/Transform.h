@@ -18,6 +18,9 @@ struct Transform {
         return {direction(inner.xAxis), direction(inner.yAxis), (*this)(inner.origin)};
     }
 
+    // Neither turned nor slanted: an upright box stays one, though it may be mirrored.
+    bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+
     Point undo(Point point) const {
         const Point offset = point - origin;
         const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;

@@ -13,10 +13,6 @@ namespace {
 // Units. Nothing glides this far in one step, so a longer move is a leap and is not blended.
 constexpr float LongestGlide = 40;
 
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
-
-Color multiply(Color a, Color b) { return {multiply(a.r, b.r), multiply(a.g, b.g), multiply(a.b, b.b)}; }
-
 }  // namespace
 
 Node::~Node() {

@@ -9,17 +9,9 @@
 namespace engine {
 namespace {
 
-Rect overlap(Rect a, Rect b) {
-    const Point corner{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    return {corner, {std::min(a.maxX(), b.maxX()) - corner.x, std::min(a.maxY(), b.maxY()) - corner.y}};
-}
-
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
-
 // A picture all of one colour is drawn as that colour, which costs far less than sampling it.
 Brush tinted(Brush brush, Color color) {
-    brush.tint = {multiply(brush.tint.r, color.r), multiply(brush.tint.g, color.g),
-                  multiply(brush.tint.b, color.b)};
+    brush.tint = multiply(brush.tint, color);
     return brush;
 }
 

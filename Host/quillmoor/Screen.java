@@ -2,10 +2,10 @@ package quillmoor;
 
 /** The screen of the device that the window stands for, in pixels. */
 final class Screen {
+    // Of any shape: the game is shown between bars on one beyond those from 4:3 to 2.4:1.
+    private static final int LEAST_WIDTH = 320;
     private static final int LEAST_HEIGHT = 240;
     private static final int MOST_WIDTH = 8192;
-    private static final double NARROWEST = 4.0 / 3;
-    private static final double WIDEST = 2.4; // the widest monitors: 768 units wide at 320 high
 
     final int width;
     final int height;
@@ -36,10 +36,9 @@ final class Screen {
         String[] sides = size.split("x");
         int width = Integer.parseInt(sides[0]);
         int height = Integer.parseInt(sides[1]);
-        require(height >= LEAST_HEIGHT && width <= MOST_WIDTH,
-                "--size must be at least " + LEAST_HEIGHT + " high and at most " + MOST_WIDTH + " wide");
-        double shape = (double) width / height;
-        require(shape >= NARROWEST && shape <= WIDEST, "--size must have a shape from 4:3 to 2.4:1");
+        require(width >= LEAST_WIDTH && height >= LEAST_HEIGHT && width <= MOST_WIDTH,
+                "--size must be at least " + LEAST_WIDTH + "x" + LEAST_HEIGHT + " and at most " + MOST_WIDTH
+                        + " wide");
         return new Screen(width, height);
     }
 

@@ -13,3 +13,13 @@ TEST(Letterbox, PictureKeepsItsShapeBetweenEqualBars) {
     };
     for (const auto& [frame, shown] : cases) EXPECT_EQ(host::letterbox({768, 320}, frame), shown);
 }
+
+TEST(Letterbox, AScreenOfAnyShapeIsShownAtTheNearestOfTheGamesShapes) {
+    const std::pair<Size, Size> cases[] = {
+        {{1136, 640}, {1136, 640}},                                  // as asked, from 4:3
+        {{1024, 768}, {1024, 768}},                                  // to 2.4:1
+        {{2592, 1080}, {2592, 1080}}, {{3840, 1080}, {2592, 1080}},  // 32:9
+        {{2593, 1080}, {2592, 1080}}, {{1023, 768}, {1023, 767}},   {{1080, 1920}, {1080, 810}},  // upright
+    };
+    for (const auto& [asked, shown] : cases) EXPECT_EQ(host::acceptedScreen(asked), shown);
+}

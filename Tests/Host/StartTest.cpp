@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Store.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
 
@@ -30,10 +32,9 @@ TEST(Start, BadOptionIsExplainedInOneLine) {
         {{Play, "--size", "1024x768x2"}, "a width and a height"},
         {{Play, "--size", "99999999999x768"}, "a width and a height"},
         {{Play, "--size", "0x0"}, "at least"},
+        {{Play, "--size", "319x1000"}, "at least 320x240"},
+        {{Play, "--size", "8193x1000"}, "at most 8192 wide"},
         {{Play, "--size=1024x768x2"}, "a width and a height"},
-        {{Play, "--size", "1023x768"}, "4:3 to 2.4:1"},
-        {{Play, "--size", "2000x640"}, "4:3 to 2.4:1"},
-        {{Play, "--size=769x320"}, "4:3 to 2.4:1"},
     };
     for (const auto& [command, complaint] : cases) expectOneLineFailure(Process(command), complaint);
 }
@@ -64,5 +65,36 @@ TEST(Start, RunsOffTheScreenWhenAskedToAndEndsCleanlyOnASignal) {
         ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
         game.signal(signal);
         EXPECT_EQ(game.exitStatus(), 0);
+        EXPECT_THAT(game.output(), Each(Not(HasSubstr("between bars"))));
     }
+}
+
+TEST(Start, AScreenOfAnotherShapeStartsBetweenBarsAndSaysSoInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3840x1080", "--size 3840x1080 is wider than 2.4:1, so the game is shown at 2592x1080 between bars"},
+        {"1080x1920", "--size 1080x1920 is narrower than 4:3, so the game is shown at 1080x810 between bars"},
+    };
+    for (const auto& [size, line] : cases) {
+        Process game({Play, "--size", size},
+                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1"});
+        ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitStatus(), 0);
+        EXPECT_EQ(game.countLines(line), 1) << PrintToString(game.output());
+        EXPECT_THAT(game.output(), Each(Not(StartsWith("error"))));
+    }
+}
+
+// What the game holds is on the disk when a signal has ended it: here a value that it mended as it started.
+TEST(Start, ASignalEndsTheGameWithWhatItHoldsSaved) {
+    const TempFolder data;
+    const std::filesystem::path progress = data / "quillmoor/progress.json";
+    create_directories(progress.parent_path());
+    ASSERT_TRUE(engine::Files::write(progress, R"({"Quillmoor_StageTrials_1": -5})"));
+    Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1",
+                          "XDG_DATA_HOME=" + data.path.string()});
+    ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(engine::Store(progress).get("Quillmoor_StageTrials_1", {}).asInt(), 0);
 }

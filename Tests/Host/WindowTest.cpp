@@ -109,3 +109,19 @@ TEST_F(RealWindow, MinimisedItGoesToTheBackgroundAndRestoredItComesBack) {
     desktop.closeWindow();
     EXPECT_EQ(game.exitStatus(), 0);
 }
+
+// The desktop has room for 1600 x 450 of the 32:9 screen, and the game is 1080 wide in its middle.
+TEST(RealWindowOfAnotherShape, ShowsTheGameBetweenBarsFromTheStart) {
+    const TempFolder files;
+    const Desktop desktop;
+    Process game({QUILLMOOR_ROOT "/play.sh", "--size", "3840x1080"},
+                 {desktop.setting(), "QUILLMOOR_LOG=1", "XDG_DATA_HOME=" + files.path.string(),
+                  "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.awaitLine("host: screen 0 is shown"));
+    EXPECT_TRUE(eventually([&] {
+        return desktop.countColors(0, 0, 260, 450) == 1 && desktop.countColors(1340, 0, 260, 450) == 1 &&
+               desktop.countColors(260, 0, 1080, 450) > ColorsOfAPicture;
+    }));
+    desktop.closeWindow();
+    EXPECT_EQ(game.exitStatus(), 0);
+}

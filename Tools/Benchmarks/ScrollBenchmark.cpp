@@ -72,10 +72,11 @@ std::vector<float> groundDrawnAt(const DrawList& list, const Texture* ground) {
     std::vector<float> edges;
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture != ground) continue;
-        for (std::size_t i = 0; i + 6 <= batch.vertices.size(); i += 6) {
-            const Point topLeft = batch.vertices[i].position;
-            const Point bottomLeft = batch.vertices[i + 1].position;
-            if (topLeft.y - bottomLeft.y >= PieceHeight) edges.push_back(topLeft.x);
+        for (std::size_t i = 0; i < batch.quadCount(); ++i) {
+            const DrawList::Quad quad = batch.quad(i);
+            const Point topLeft = quad[DrawList::Quad::TopLeft].position;
+            if (topLeft.y - quad[DrawList::Quad::BottomLeft].position.y >= PieceHeight)
+                edges.push_back(topLeft.x);
         }
     }
     return edges;

@@ -16,7 +16,7 @@ Files::Path Course::touchesFile() const { return courseFile().replace_extension(
 Files::Path Course::stageFile() const { return root / format("Resources/data/STAGE_%d.txt", number); }
 
 std::optional<CompiledCourse> Course::compile() const {
-    const auto source = Files::readRequired(courseFile());
+    const auto source = Files::readRequired(courseFile(), MaxCourseBytes);
     const auto objects = source ? parseCourse(*source, courseFile(), number) : std::nullopt;
     if (!objects) return std::nullopt;
     std::string text = stageFileText(*objects);

@@ -14,6 +14,9 @@ struct CompiledCourse {
 // The three files of one stage in a checkout. What cannot be read is an error in the log.
 class Course {
 public:
+    // Far above what the text of a course fills: a larger file is not read.
+    static constexpr std::size_t MaxCourseBytes = 1 << 20;
+
     Course(std::filesystem::path root, int number) : number(number), root(std::move(root)) {}
 
     std::filesystem::path courseFile() const;

@@ -298,10 +298,9 @@ double filledShare(const DrawList& list) {
     const Rect view{{}, list.size()};
     double area = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        // Six corners to a quad: top left, bottom left, top right; top right, bottom left, bottom right.
-        for (std::size_t i = 0; i + 6 <= batch.vertices.size(); i += 6) {
-            const auto corner = [&](int index) { return batch.vertices[i + index].position; };
-            area += clippedArea({corner(0), corner(1), corner(5), corner(2)}, view);
+        for (std::size_t i = 0; i < batch.quadCount(); ++i) {
+            const auto outline = batch.quad(i).outline();
+            area += clippedArea({outline.begin(), outline.end()}, view);
         }
     }
     return area / (double(view.size.width) * view.size.height);

@@ -38,6 +38,6 @@ std::optional<Touches> parseTouches(const std::string& text, const std::string& 
 }
 
 std::optional<Touches> readTouches(const std::filesystem::path& file) {
-    const auto text = engine::Files::readRequired(file);
+    const auto text = engine::Files::readRequired(file, MaxTouchesBytes);
     return text ? parseTouches(*text, file) : std::nullopt;
 }

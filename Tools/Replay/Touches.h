@@ -19,4 +19,6 @@ using Touches = std::vector<RecordedTouch>;
 // Reads lines of "<tick> down" and "<tick> up", where # starts a comment. Any other line gives
 // nothing, and an error that names it.
 std::optional<Touches> parseTouches(const std::string& text, const std::string& fileName);
+// Far above what a recording of a whole stage or battle fills: a larger file is not read.
+constexpr std::size_t MaxTouchesBytes = 1 << 20;
 std::optional<Touches> readTouches(const std::filesystem::path& file);

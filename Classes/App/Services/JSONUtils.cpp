@@ -134,7 +134,9 @@ void JSONUtils::destroyInstance() { instance.reset(); }
 Value JSONUtils::valueFromString(const std::string& text) const {
     rapidjson::Document document;
     if (!parseJSONFromString(document, text)) {
-        LOG_DEBUG("=======Cannot parse json string: %s", text.c_str());
+        constexpr std::size_t Shown = 200;  // enough to recognise the text, whatever its size
+        LOG_DEBUG("=======Cannot parse json string of %zu bytes: %s%s", text.size(),
+                  text.substr(0, Shown).c_str(), text.size() > Shown ? "..." : "");
         return {};
     }
     if (document.IsObject()) return JSONLoad::toDictionary(document);

@@ -46,20 +46,23 @@ void replace(const std::string& key, const engine::Value& stored, const engine::
     engine::Store::shared().set(key, value);
 }
 
-// Anything but a number in range reads as the nearest whole number in range.
-void keepWithin(const std::string& key, int least, int most) {
+// Anything but a number in range reads as the nearest whole number in range. True when the value is mended.
+bool keepWithin(const std::string& key, int least, int most) {
     const engine::Value stored = read(key, {});
     const bool isNumber =
         stored.kind() == Kind::Integer || stored.kind() == Kind::Float || stored.kind() == Kind::Double;
     const int value = std::clamp(stored.asInt(), least, most);
-    if (stored.kind() == Kind::None || (isNumber && stored.asDouble() == value)) return;
+    if (stored.kind() == Kind::None || (isNumber && stored.asDouble() == value)) return false;
     replace(key, stored, value, engine::format("a whole number from %d to %d", least, most));
+    return true;
 }
 
-void keepAFlag(const std::string& key) {
+// True when the value is mended.
+bool keepAFlag(const std::string& key) {
     const engine::Value stored = read(key, {});
-    if (stored.kind() == Kind::None || stored.kind() == Kind::Boolean) return;
+    if (stored.kind() == Kind::None || stored.kind() == Kind::Boolean) return false;
     replace(key, stored, stored.asBool(), "true or false");
+    return true;
 }
 
 }  // namespace
@@ -67,20 +70,21 @@ void keepAFlag(const std::string& key) {
 void PrivateUserDefault::bringIntoRange() {
     constexpr int Most = std::numeric_limits<int>::max();
     constexpr _GameMode Modes[] = {_GameMode::ModeNormal, _GameMode::ModeExtra, _GameMode::ModeBoss};
-    keepAFlag(getKeyName(Sound));
-    keepAFlag(getKeyName(InitialLaunch));
+    int mended = keepAFlag(getKeyName(Sound)) + keepAFlag(getKeyName(InitialLaunch));
     for (const _GameMode mode : Modes) {
-        keepWithin(getKeyName(UnlockedStage, static_cast<int>(mode)), 1, AllUnlocked);
-        keepAFlag(getKeyName(AllFinishDone, static_cast<int>(mode)));
+        mended += keepWithin(getKeyName(UnlockedStage, static_cast<int>(mode)), 1, AllUnlocked);
+        mended += keepAFlag(getKeyName(AllFinishDone, static_cast<int>(mode)));
         for (int stage = 1; stage <= StageCount; ++stage) {
-            keepWithin(getKeyName(BestReach, recordNumber(stage, mode)), 0, Most);
-            keepWithin(getKeyName(FinishCount, recordNumber(stage, mode)), 0, Most);
+            mended += keepWithin(getKeyName(BestReach, recordNumber(stage, mode)), 0, Most);
+            mended += keepWithin(getKeyName(FinishCount, recordNumber(stage, mode)), 0, Most);
         }
     }
     for (int stage = 1; stage <= StageCount; ++stage) {
-        keepWithin(getKeyName(StageTrials, stage), 0, Most);
-        keepAFlag(getKeyName(InitialPlay, stage));
+        mended += keepWithin(getKeyName(StageTrials, stage), 0, Most);
+        mended += keepAFlag(getKeyName(InitialPlay, stage));
     }
+    // Once saved, the same errors do not come back at every launch.
+    if (mended > 0) engine::Store::shared().flush();
 }
 
 bool PrivateUserDefault::getSound() { return getValue(getKeyName(Sound), true); }

@@ -8,7 +8,8 @@
 class PrivateUserDefault {
 public:
     // Brings back into range every saved value that a hand-edited file has put outside what it means, with
-    // an error naming its key for each. Run once the saved progress is open, before anything reads it.
+    // an error naming its key for each, and saves what it mended. Run once the saved progress is open, before
+    // anything reads it.
     static void bringIntoRange();
 
     static bool getSound();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -14,8 +15,10 @@
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Format.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -111,6 +114,15 @@ int killWriterAfter(const Files::Path& file, useconds_t delay) {
     return count;
 }
 
+// Sorted.
+std::vector<std::string> namesIn(const Files::Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 }  // namespace
 
 TEST_F(StoreFile, ValuesOfEveryKindComeBackAtTheNextLaunch) {
@@ -191,30 +203,32 @@ TEST_F(StoreFile, ANameThatLeadsToNoRegularFileIsNeitherReadNorReplaced) {
         Store store(at);
         store.set("tries", 1);
 
-        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(store.flush()) << name;
         EXPECT_EQ(store.get("tries", 0).asInt(), 1);
         ASSERT_EQ(std::filesystem::symlink_status(at).type(), kind) << name;
         EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(at.string() + " " + reason),
                                                   HasSubstr("nothing is saved in this run"))));
         EXPECT_FALSE(std::filesystem::exists(at.string() + ".damaged-1")) << name;
     }
+    EXPECT_FALSE(Store().flush());
 }
 
 TEST_F(StoreFile, AFileTooLargeForProgressIsSetAsideUnreadButALinkToAFileIsRead) {
+    const Files::Path largest = folder / "largest";
     const auto fileOf = [](std::size_t bytes) {
         const std::string start = R"({"tries": 3, "filling": ")", end = "\"}";
         return start + std::string(bytes - start.size() - end.size(), 'x') + end;
     };
-    Files::write(folder / "largest", fileOf(Store::MaxFileBytes));
+    Files::write(largest, fileOf(Store::MaxFileBytes));
     std::filesystem::create_directories(file.parent_path());
-    std::filesystem::create_symlink(folder / "largest", file);
+    std::filesystem::create_symlink(largest, file);
     EXPECT_EQ(saved("tries").asInt(), 3);
 
-    Files::write(file, fileOf(Store::MaxFileBytes + 1));
+    Files::write(largest, fileOf(Store::MaxFileBytes + 1));
     const LogRecord log;
     EXPECT_EQ(saved("tries").asInt(), -1);
     EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " is larger than 1048576 bytes"),
-                                              HasSubstr("kept as " + file.string() + ".damaged-1"))));
+                                              HasSubstr("kept as " + largest.string() + ".damaged-1"))));
 }
 
 TEST_F(StoreFile, AValueTheFileCannotHoldIsRefusedAloneAndTheRestIsSaved) {
@@ -233,4 +247,134 @@ TEST_F(StoreFile, AValueTheFileCannotHoldIsRefusedAloneAndTheRestIsSaved) {
     EXPECT_EQ(log.errors.size(), 5u);
     EXPECT_EQ(saved("reach").asFloat(), 0.5f);
     EXPECT_EQ(saved("tries").asInt(), 2);
+}
+
+TEST_F(StoreFile, NoNameInTheFolderHoldsASaveUpOrLeadsItElsewhere) {
+    using Make = std::function<void(const Files::Path&)>;
+    const Files::Path elsewhere = folder / "elsewhere";
+    int reader = -1;
+    const std::tuple<const char*, Make, std::optional<std::string>> cases[] = {
+        {"a named pipe",
+         [&](const Files::Path& at) {
+             mkfifo(at.c_str(), 0600);
+             reader = open(at.c_str(), O_RDONLY | O_NONBLOCK);  // so that opening it to write does not wait
+         },
+         std::nullopt},
+        {"a link to a file",
+         [&](const Files::Path& at) {
+             Files::write(elsewhere, "untouched");
+             std::filesystem::create_symlink(elsewhere, at);
+         },
+         "untouched"},
+        {"a link to nothing yet",
+         [&](const Files::Path& at) { std::filesystem::create_symlink(elsewhere, at); }, std::nullopt},
+    };
+    for (const auto& [name, make, leftElsewhere] : cases) {
+        const TempFolder saves;
+        const Files::Path progress = saves / "progress.json", temporary = saves / "progress.json.new";
+        make(temporary);
+        const auto kind = std::filesystem::symlink_status(temporary).type();
+        Store store(progress);
+        store.set("tries", 4);
+
+        EXPECT_TRUE(store.flush()) << name;
+        EXPECT_EQ(std::filesystem::symlink_status(progress).type(), std::filesystem::file_type::regular)
+            << name;
+        EXPECT_EQ(Store(progress).get("tries", 0), 4) << name;
+        EXPECT_EQ(std::filesystem::symlink_status(temporary).type(), kind) << name;
+        EXPECT_THAT(namesIn(saves.path), ElementsAre("progress.json", "progress.json.new")) << name;
+        EXPECT_EQ(Files::read(elsewhere), leftElsewhere) << name;
+        std::filesystem::remove(elsewhere);
+        if (reader >= 0) close(std::exchange(reader, -1));
+    }
+}
+
+TEST_F(StoreFile, ALinkStaysALinkAndTheFileThatItNamesIsSaved) {
+    const Files::Path synced = folder / "synced/progress.json", middle = folder / "middle";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link", [&] { std::filesystem::create_symlink(synced, file); }},
+        {"a link relative to its folder",
+         [&] { std::filesystem::create_symlink("../../../synced/progress.json", file); }},
+        {"a link to a link",
+         [&] {
+             std::filesystem::create_symlink("synced/progress.json", middle);
+             std::filesystem::create_symlink(middle, file);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        make();
+        const Files::Path target = std::filesystem::read_symlink(file);
+        for (const bool isThere : {true, false}) {
+            std::filesystem::remove(synced);
+            if (isThere) Files::write(synced, R"({"sound": false})");
+            const LogRecord log;
+            Store store(file);
+            store.set("tries", 2);
+            EXPECT_TRUE(store.flush()) << name;
+
+            ASSERT_TRUE(std::filesystem::is_symlink(file)) << name;
+            EXPECT_EQ(std::filesystem::read_symlink(file), target) << name;
+            EXPECT_EQ(Store(synced).get("tries", 0), 2) << name;
+            EXPECT_EQ(Store(synced).get("sound", true), !isThere) << name;
+            EXPECT_THAT(namesIn(synced.parent_path()), ElementsAre("progress.json")) << name;
+            EXPECT_THAT(namesIn(file.parent_path()), ElementsAre("progress.json")) << name;
+            // A link that leads nowhere yet is said once, and the save then makes the file that it names.
+            if (isThere) {
+                EXPECT_THAT(log.errors, testing::IsEmpty()) << name;
+            } else {
+                EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " leads to "),
+                                                          HasSubstr("progress.json, which does not exist"))))
+                    << name;
+            }
+        }
+        std::filesystem::remove(file);
+        std::filesystem::remove(middle);
+    }
+}
+
+TEST_F(StoreFile, ADamagedFileIsSetAsideBesideWhatTheLinkNamesAndNeverOverAnotherName) {
+    const Files::Path synced = folder / "synced/progress.json";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(synced, file);
+    Files::write(synced, "[3]");
+    const Files::Path taken = synced.string() + ".damaged-1", aside = synced.string() + ".damaged-2";
+    std::filesystem::create_symlink(folder / "nothing", taken);
+    const LogRecord log;
+
+    Store store(file);
+    store.set("tries", 5);
+    EXPECT_TRUE(store.flush());
+
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " is damaged"),
+                                              HasSubstr("kept as " + aside.string()))));
+    EXPECT_EQ(Files::read(aside), "[3]");
+    EXPECT_TRUE(std::filesystem::is_symlink(taken));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(Store(synced).get("tries", 0), 5);
+}
+
+// The next launch must read whatever is saved, or the progress would all be set aside then.
+TEST_F(StoreFile, WhatIsSavedIsWhatTheNextLaunchReads) {
+    std::string text = "{";
+    for (int key = 0; key < 70'000; ++key) text += format("\"key %05d\":1,", key);
+    text.back() = '}';
+    ASSERT_LT(text.size(), Store::MaxFileBytes);
+    Files::write(file, text);
+
+    Store store(file);
+    store.set("tries", 6);
+    EXPECT_TRUE(store.flush());
+    EXPECT_LE(std::filesystem::file_size(file), Store::MaxFileBytes);
+    EXPECT_EQ(saved("tries").asInt(), 6);
+    EXPECT_EQ(saved("key 69999").asInt(), 1);
+
+    const std::string before = Files::read(file).value();
+    const LogRecord log;
+    store.set("filling", std::string(Store::MaxFileBytes, 'x'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot write " + file.string())));
+    EXPECT_EQ(Files::read(file), before);
 }

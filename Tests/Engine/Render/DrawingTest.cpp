@@ -9,10 +9,13 @@
 #include "Engine/Widgets/Label.h"
 #include "Engine/Widgets/MenuItem.h"
 #include "Engine/Widgets/ProgressBar.h"
+#include "Tests/Engine/Render/Holes.h"
 #include "Tests/Engine/SceneTest.h"
 #include "Tests/Support/LogRecord.h"
 
 using namespace engine;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -67,6 +70,7 @@ constexpr const char* SheetText = R"(<plist><dict>
         <key>green</key><dict><key>frame</key><string>{{22,2},{16,16}}</string></dict>
         <key>red</key><dict><key>frame</key><string>{{2,2},{16,16}}</string></dict>
         <key>band</key><dict><key>frame</key><string>{{12,2},{26,16}}</string></dict>
+        <key>clear</key><dict><key>frame</key><string>{{22,22},{16,16}}</string></dict>
     </dict>
     <key>metadata</key><dict><key>textureFileName</key><string>quarters.png</string></dict>
 </dict></plist>)";
@@ -79,6 +83,17 @@ constexpr const char* PatchSheetText = R"(<plist><dict>
 constexpr const char* DiamondSheetText = R"(<plist><dict>
     <key>frames</key><dict><key>diamond</key><dict><key>frame</key><string>{{0,0},{80,80}}</string></dict></dict>
     <key>metadata</key><dict><key>textureFileName</key><string>diamond.png</string></dict>
+</dict></plist>)";
+
+// Frames that no atlas makes, beside one that is sound.
+constexpr const char* MalformedSheetText = R"(<plist><dict>
+    <key>frames</key><dict>
+        <key>flat</key><dict><key>frame</key><string>{{0,0},{10,0}}</string></dict>
+        <key>backwards</key><dict><key>frame</key><string>{{30,30},{-10,5}}</string></dict>
+        <key>below</key><dict><key>frame</key><string>{{0,40},{10,0}}</string></dict>
+        <key>sound</key><dict><key>frame</key><string>{{2,2},{16,16}}</string></dict>
+    </dict>
+    <key>metadata</key><dict><key>textureFileName</key><string>quarters.png</string></dict>
 </dict></plist>)";
 
 constexpr const char* FontText = R"(common lineHeight=40
@@ -114,9 +129,10 @@ protected:
         const DrawList list = frame();
         float area = 0;
         for (const DrawList::Batch& batch : list.batches()) {
-            for (std::size_t i = 0; i + 6 <= batch.vertices.size(); i += 6) {
-                const Point across = batch.vertices[i + 2].position - batch.vertices[i].position;
-                const Point down = batch.vertices[i + 1].position - batch.vertices[i].position;
+            for (std::size_t i = 0; i < batch.quadCount(); ++i) {
+                const auto [topLeft, bottomLeft, bottomRight, topRight] = batch.quad(i).outline();
+                const Point across = topRight - topLeft;
+                const Point down = bottomLeft - topLeft;
                 area += std::abs(across.x * down.y - across.y * down.x);
             }
         }
@@ -129,8 +145,20 @@ protected:
         return add(node);
     }
     // Top left, top right, bottom left, bottom right.
-    static std::vector<Color> corners() {
-        return {colorAt({95, 105}), colorAt({105, 105}), colorAt({95, 95}), colorAt({105, 95})};
+    static std::vector<Color> corners() { return cornersOf(picture()); }
+    static std::vector<Color> cornersOf(const Image& image) {
+        const auto at = [&](Point point) {
+            return image.colorAt(int(2 * point.x), image.height - 1 - int(2 * point.y));
+        };
+        return {at({95, 105}), at({105, 105}), at({95, 95}), at({105, 95})};
+    }
+    // The frame, drawn into a surface without a stencil.
+    static Image drawnWithoutStencil() {
+        needGraphics();
+        const Size size = mainLoop().view()->frameSize;
+        const ColorSurface surface(int(size.width), int(size.height));
+        surface.draw(frame());
+        return surface.read();
     }
 
     TempFolder resources;
@@ -202,14 +230,10 @@ TEST_F(Drawing, AProgressBarShowsTheLeftOfItsPicture) {
 }
 
 TEST_F(Drawing, AHoleHasTheShapeOfItsStencilsPictureAndLeavesLaterNodesAlone) {
-    add(ColorLayer::create(White));
     Sprite* stencil = Sprite::create("all");
-    HoleNode* hole = add(HoleNode::create());
-    hole->setStencil(stencil);
-    hole->addChild(ColorLayer::create(Gray));
+    addGrayAroundAHole(*scene, stencil);
     add(box(Red, {{90, 100}, {10, 10}}));
 
-    stencil->setPosition({100, 100});
     EXPECT_THAT(corners(), ElementsAre(Red, White, White, Gray));
     stencil->setPosition({-100, 100});
     EXPECT_THAT(corners(), ElementsAre(Red, Gray, Gray, Gray));
@@ -258,6 +282,21 @@ TEST_F(Drawing, AMissingOrBrokenResourceIsAnErrorThatNamesItAndDrawsNothing) {
     EXPECT_EQ(colorAt({100, 100}), Black);
 }
 
+TEST_F(Drawing, AFrameWithoutAreaIsAnErrorThatNamesItAndItsSheetAndIsLeftOut) {
+    Files::write(resources / "malformed.plist", MalformedSheetText);
+    LogRecord log;
+    const SpriteSheet malformed("malformed.plist");
+    ASSERT_EQ(log.errors.size(), 3u);
+    for (const char* frame : {"flat", "backwards", "below"}) {
+        EXPECT_THAT(log.errors, Contains(AllOf(HasSubstr(frame), HasSubstr("malformed.plist")))) << frame;
+        EXPECT_EQ(Sprite::create(frame)->frame().texture, nullptr);
+    }
+    log.errors.clear();
+    addCentred(Sprite::create("sound"));
+    EXPECT_EQ(colorAt({100, 100}), Red);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(Drawing, ARenderTextureSavesOneNodeOnBlackOnALaterStep) {
     needGraphics();
     add(ColorLayer::create(White));
@@ -286,21 +325,38 @@ TEST_F(Drawing, AFailedSaveIsAnErrorAndCompletesNothing) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+// Opaque, or of one colour, means also the pixels beyond the edge that a sample there reaches, where the
+// image goes on; past its edge the sample repeats the edge.
 TEST(PictureLook, TellsWhereAPictureShowsWithAPixelToSpareAndWhetherItIsOpaqueOrOfOneColour) {
-    const Image image = patch();
+    const Image patchImage = patch(), quartersImage = quarters();
     const struct {
+        const Image& image;
         Rect pixels;
         Rect shown;
         bool isOpaque;
         std::optional<Color> color;
     } cases[] = {
-        {{{0, 0}, {40, 40}}, {{23, 5}, {10, 10}}, false, std::nullopt},
-        {{{0, 0}, {28, 40}}, {{23, 5}, {5, 10}}, false, std::nullopt},  // cut off on the right
-        {{{0, 20}, {40, 20}}, {{0, 20}, {0, 0}}, false, std::nullopt},  // clear
-        {{{24, 6}, {7, 8}}, {{24, 6}, {7, 8}}, true, std::nullopt},
-        {{{24, 6}, {1, 1}}, {{24, 6}, {1, 1}}, true, Color{180, 192, 90}},
+        {patchImage, {{0, 0}, {40, 40}}, {{23, 5}, {10, 10}}, false, std::nullopt},
+        {patchImage, {{0, 0}, {28, 40}}, {{23, 5}, {5, 10}}, false, std::nullopt},  // cut off on the right
+        {patchImage, {{0, 20}, {40, 20}}, {{0, 20}, {0, 0}}, false, std::nullopt},  // clear
+        {patchImage, {{25, 7}, {5, 6}}, {{25, 7}, {5, 6}}, true, std::nullopt},
+        {patchImage, {{24, 6}, {7, 8}}, {{24, 6}, {7, 8}}, false, std::nullopt},  // clear beside it
+        {patchImage, {{24, 6}, {1, 1}}, {{24, 6}, {1, 1}}, false, std::nullopt},
+        {quartersImage, {{2, 2}, {16, 16}}, {{2, 2}, {16, 16}}, true, Red},
+        {quartersImage, {{0, 0}, {19, 20}}, {{0, 0}, {19, 20}}, true, std::nullopt},   // blue below it
+        {quartersImage, {{0, 0}, {20, 20}}, {{0, 0}, {20, 20}}, false, std::nullopt},  // clear at a corner
+        {quartersImage, {{0, 0}, {40, 20}}, {{0, 0}, {40, 20}}, false, std::nullopt},  // and below
+        {quartersImage, {{0, 20}, {20, 20}}, {{0, 20}, {20, 20}}, false, std::nullopt},
+        {quartersImage, {{0, 0}, {40, 40}}, {{0, 0}, {40, 40}}, false, std::nullopt},
+        {quartersImage, {{4, 4}, {0, 10}}, {{4, 4}, {0, 0}}, false, std::nullopt},  // empty
+        {quartersImage,
+         {{0, 40}, {10, 0}},
+         {{0, 40}, {0, 0}},
+         false,
+         std::nullopt},  // empty, below the last row
     };
-    for (const auto& [pixels, shown, isOpaque, color] : cases) {
+    for (const auto& [image, pixels, shown, isOpaque, color] : cases) {
+        SCOPED_TRACE(testing::PrintToString(pixels.origin) + " " + testing::PrintToString(pixels.size));
         const PictureLook look = image.lookOf(pixels);
         EXPECT_EQ(look.shown, shown);
         EXPECT_EQ(look.isOpaque, isOpaque);
@@ -474,37 +530,54 @@ TEST_F(Drawing, AnOpaqueQuadAmongClearOnesOfItsTextureBlendsWithThemUnlessItIsLa
 }
 
 TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
-    add(ColorLayer::create(White));
     Sprite* stencil = Sprite::create("all");
-    stencil->setPosition({100, 100});
-    HoleNode* hole = add(HoleNode::create());
-    hole->setStencil(stencil);
-    hole->addChild(ColorLayer::create(Gray));
+    addGrayAroundAHole(*scene, stencil);
 
-    // Upright, the picture cuts the hole itself; turned, it needs a stencil.
+    // Upright, the picture cuts the hole itself; turned, it needs a stencil. Each surface in turn, as one
+    // that is drawn into later need not be the one that was bound when the stencil was made.
     for (const float degrees : {0.f, 30.f}) {
         stencil->setRotation(degrees);
         const Image expected = picture();
+        const ColorSurface first(expected.width, expected.height), second(expected.width, expected.height);
+        first.draw(frame());
+        second.draw(frame());
+        for (const ColorSurface* surface : {&first, &second}) {
+            const Image drawn = surface->read();
+            EXPECT_EQ(drawn.bytes, expected.bytes) << degrees;
+            EXPECT_EQ(drawn.colorAt(194, 434), White) << degrees;
+            EXPECT_EQ(drawn.colorAt(10, 10), Gray) << degrees;
+        }
+    }
+}
 
-        // A surface of colours alone, as the window is.
-        const int width = expected.width, height = expected.height;
-        GLuint colors, surface;
-        glGenTextures(1, &colors);
-        glBindTexture(GL_TEXTURE_2D, colors);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &surface);
-        glBindFramebuffer(GL_FRAMEBUFFER, surface);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
-        mainLoop().renderer().draw(frame(), {0, 0, width, height});
-        Image drawn(width, height);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
-        drawn.flipRows();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &surface);
-        glDeleteTextures(1, &colors);
+TEST_F(Drawing, AHoleWhoseStencilDrawsNothingCutsNoOthersShape) {
+    addGrayAroundAHole(*scene, Sprite::create("all"));
 
-        EXPECT_EQ(drawn.bytes, expected.bytes) << degrees;
-        EXPECT_EQ(drawn.colorAt(194, 434), White) << degrees;
-        EXPECT_EQ(drawn.colorAt(10, 10), Gray) << degrees;
+    const std::pair<const char*, std::function<Node*()>> stencils[] = {
+        {"off the window",
+         [] {
+             Sprite* sprite = Sprite::create("all");
+             sprite->setPosition({-100, 100});
+             return sprite;
+         }},
+        {"clear",
+         [] {
+             Sprite* sprite = Sprite::create("clear");
+             sprite->setPosition({100, 100});
+             return sprite;
+         }},
+        {"without a picture", [] { return Node::create(); }},
+    };
+    for (const auto& [name, stencil] : stencils) {
+        SCOPED_TRACE(name);
+        HoleNode* second = add(HoleNode::create());
+        second->setStencil(stencil());
+        second->addChild(box(Red, {{100, 90}, {10, 20}}));
+        // The first hole shows the white below where the picture is not clear; the second box shows whole.
+        const std::vector<Color> expected{White, Red, White, Red};
+        EXPECT_EQ(corners(), expected);
+        EXPECT_EQ(cornersOf(drawnWithoutStencil()), expected);
+        EXPECT_EQ(colorAt({10, 10}), Gray);
+        second->removeFromParent();
     }
 }

@@ -71,6 +71,14 @@ TEST_P(EveryCourse, RecordingWinsAtEveryWidth) {
     }
 }
 
+// A window is at least 4:3 and at most 2.4:1, at 320 units high. In one of odd width the run-up to every pipe
+// takes a tick more, which delays every touch after it.
+TEST(Courses, RecordingsAreProvedFromTheNarrowestWindowToTheWidestAndInOneOfOddWidth) {
+    EXPECT_EQ(WindowWidths.front(), 320 * 4 / 3);
+    EXPECT_EQ(WindowWidths.back(), 320 * 12 / 5);
+    EXPECT_TRUE(std::ranges::any_of(WindowWidths, [](int width) { return width % 2 == 1; }));
+}
+
 TEST_P(EveryCourse, EveryJumpMayBeEarlyOrLate) {
     const auto jumps = measureJumps(stage, touches, course.leeway());
     EXPECT_FALSE(jumps.empty());

@@ -30,11 +30,16 @@ TEST(JSON, KeepsKindsAndNestingAndDropsNulls) {
 
 TEST(JSON, AnythingButAnObjectOrAnArrayGivesNoValue) {
     LogRecord log;
-    for (const char* text : {"", "{} {}", "null", "true", "7"})
+    const std::string large = "[" + std::string(199, 'x') + std::string(1 << 20, 'y');
+    for (const std::string& text : {""s, "{} {}"s, "null"s, "true"s, "7"s, large})
         EXPECT_EQ(json.valueFromString(text), Value());
-    EXPECT_THAT(log.diagnostics,
-                ElementsAre("=======Cannot parse json string: ", "=======Cannot parse json string: {} {}",
-                            "=======Unknown json type: 2", "=======Unknown json type: 6"));
+    // A text that cannot be parsed, of any size, is shown by its start.
+    EXPECT_THAT(
+        log.diagnostics,
+        ElementsAre("=======Cannot parse json string of 0 bytes: ",
+                    "=======Cannot parse json string of 5 bytes: {} {}", "=======Unknown json type: 2",
+                    "=======Unknown json type: 6",
+                    "=======Cannot parse json string of 1048776 bytes: " + large.substr(0, 200) + "..."));
 }
 
 TEST(JSON, NestingIsLimitedButBracketsInStringsDoNotCount) {

@@ -103,6 +103,8 @@ TEST_F(HandEditedProgress, EveryValueOutOfRangeIsBroughtBackWithOneErrorNamingIt
     const LogRecord log;
 
     PrivateUserDefault::bringIntoRange();
+    // The mended values are saved, so the next launch has nothing to mend.
+    engine::Store::shared() = engine::Store(folder / "progress");
     PrivateUserDefault::bringIntoRange();
 
     EXPECT_EQ(log.errors.size(), std::size(values));
@@ -121,8 +123,10 @@ TEST_F(HandEditedProgress, ValuesInRangeAreLeftAsTheyAre) {
         {"Sound", "false", false},     {"personaIdentifier", "5", 5},
     };
     open(values);
+    const auto text = engine::Files::read(folder / "progress");
     PrivateUserDefault::bringIntoRange();
     for (const auto& [name, stored, read] : values) EXPECT_EQ(held(name), read) << name;
+    EXPECT_EQ(engine::Files::read(folder / "progress"), text);
 }
 
 TEST(ResultManager, CountsClearsOnlyOfLoadedStages) {

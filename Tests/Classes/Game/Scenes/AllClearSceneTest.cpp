@@ -1,5 +1,7 @@
 #include "Classes/Game/Scenes/AllClearScene.h"
 
+#include <limits>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/Game/Layers/AllClearLayer.h"
@@ -73,6 +75,23 @@ TEST_F(AllClear, TheClearRateIsCutToAWholePercentFromOneToAHundred) {
         PrivateUserDefault::setStageTrials(12, each.tries);
         ResultManager::getInstance()->loadData(Normal);
         EXPECT_EQ(AllClearLayer::create(4)->getScore(), each.rate) << each.finishes << " in " << each.tries;
+    }
+}
+
+TEST_F(AllClear, TotalsOfCountsAtTheirLimitStayAtTheLargestNumber) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    struct Case {
+        int finishes, tries, rate;
+    };
+    for (Case each : {Case{Most, Most, 100}, {1, Most, 1}, {Most, 1, 100}}) {
+        for (int stage = 1; stage <= 12; ++stage) {
+            PrivateUserDefault::setFinishCount(stage, each.finishes);
+            PrivateUserDefault::setStageTrials(stage, each.tries);
+        }
+        ResultManager::getInstance()->loadData(Normal);
+        const AllClearLayer* page = AllClearLayer::create(4);
+        EXPECT_EQ(page->getTrials(), each.tries == Most ? Most : 12) << each.finishes << " in " << each.tries;
+        EXPECT_EQ(page->getScore(), each.rate) << each.finishes << " in " << each.tries;
     }
 }
 

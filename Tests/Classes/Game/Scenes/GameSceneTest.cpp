@@ -259,6 +259,13 @@ TEST_F(StageScreen, ATouchThatTheSystemCancelsIsAReleaseInFlightAndInBattle) {
     EXPECT_FALSE(isButtonHeld());
     EXPECT_LT(released, heightAfter([](Point, int) {}) - 20) << "a hold";
 
+    press(button, 1);
+    press(button, 2);
+    cancel(button, 1);
+    EXPECT_TRUE(isButtonHeld()) << "let go by a finger that it no longer follows";
+    cancel(button, 2);
+    EXPECT_FALSE(isButtonHeld());
+
     show(BossScene::createScene(4, 1));
     ASSERT_TRUE(startPlay());
     press(button);

@@ -1,5 +1,7 @@
 #include "Classes/Game/Scenes/TitleScene.h"
 
+#include <SDL_mixer.h>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Engine/Audio/Audio.h"
 #include "Tests/Support/FrontEndTest.h"
@@ -84,10 +86,16 @@ TEST_F(Title, TheHelicopterStartsAfterFortyThreeSeconds) {
 }
 
 TEST_F(Title, TheSoundSwitchSilencesTheHelicopterAndStartsItAgainWhileThePropellersTurn) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    audio().openDevice();
     const std::vector<std::string> helicopter{"SE_Helicopter.mp3"}, silence;
     const auto flipTheSwitch = [] {
         tapPicture("title_icon_sound.png");
-        return PrivateUserDefault::getSound();
+        const bool isOn = PrivateUserDefault::getSound();
+        if (!isOn) {
+            EXPECT_EQ(Mix_Playing(-1), 0) << "an effect plays on";
+        }
+        return isOn;
     };
     for (const bool isOnAtEntry : {true, false}) {
         SCOPED_TRACE(isOnAtEntry);

@@ -1,3 +1,4 @@
+#include "Classes/App/Look.h"
 #include "Classes/Game/Boss/UI/BossScene.h"
 #include "Classes/Game/Scenes/EndingScene.h"
 #include "Classes/Game/Scenes/GameScene.h"
@@ -15,15 +16,18 @@ namespace {
 constexpr int PixelsPerUnit = 2;
 constexpr int SeaProbeInset = 12 * PixelsPerUnit;  // where the sea surely is, if it is anywhere
 constexpr int SeaRows = 4 * PixelsPerUnit;         // at the bottom, where the sea has no waves
+constexpr int BandRows = 8 * PixelsPerUnit;        // more black than a sky of colour ever shows at an edge
 
 enum class Edge { Left, Right };
 enum class Sea { Nowhere, Left, Both };  // along which edges the sea runs at the bottom
 
-bool isBlackFromTopToBottom(const Image& picture, int column) {
-    for (int row = 0; row < picture.height; ++row) {
-        if (picture.colorAt(column, row) != Black) return false;
+int longestBlackRun(const Image& picture, int column) {
+    int longest = 0;
+    for (int row = 0, run = 0; row < picture.height; ++row) {
+        run = picture.colorAt(column, row) == Black ? run + 1 : 0;
+        longest = std::max(longest, run);
     }
-    return true;
+    return longest;
 }
 
 bool isSeaLikeFurtherIn(const Image& picture, int column, int inner) {
@@ -36,14 +40,18 @@ bool isSeaLikeFurtherIn(const Image& picture, int column, int inner) {
     return true;
 }
 
-// What shows that the picture stops short of an edge of the window: black all the way down, or at the
-// bottom something else than the sea that lies a little further in.
-std::string edgeFault(const Image& picture, Edge edge, bool hasSea) {
+// What shows that the picture stops short of an edge of the window, which is black where nothing is drawn:
+// black all the way down, or a band of black beside a sky of another colour, or at the bottom something
+// else than the sea that lies a little further in.
+std::string edgeFault(const Image& picture, Edge edge, bool hasSea, Color sky) {
     const bool isLeft = edge == Edge::Left;
     const int column = isLeft ? 0 : picture.width - 1;
     const int inner = isLeft ? SeaProbeInset : picture.width - 1 - SeaProbeInset;
     const char* side = isLeft ? "left" : "right";
-    if (isBlackFromTopToBottom(picture, column)) return format("the %s edge is black", side);
+    const int blackRows = longestBlackRun(picture, column);
+    if (blackRows == picture.height) return format("the %s edge is black", side);
+    if (sky != Black && blackRows >= BandRows)
+        return format("the %s edge is black down %d rows", side, blackRows);
     if (hasSea && !isSeaLikeFurtherIn(picture, column, inner))
         return format("the sea stops short of the %s edge", side);
     return "";
@@ -62,11 +70,12 @@ class WindowEdges : public FrontEndTest, public testing::WithParamInterface<floa
 protected:
     WindowEdges() { setWindowWidth(GetParam()); }
 
-    void expectBothEdgesCovered(const std::string& name, Sea sea = Sea::Both) {
+    // A sky told to be of another colour than black must reach the edges too.
+    void expectBothEdgesCovered(const std::string& name, Sea sea = Sea::Both, Color sky = Black) {
         keepPicture(format("edges-%s-%d", name.c_str(), int(GetParam())));
         const Image shown = picture();
-        EXPECT_EQ(edgeFault(shown, Edge::Left, sea != Sea::Nowhere), "") << name;
-        EXPECT_EQ(edgeFault(shown, Edge::Right, sea == Sea::Both), "") << name;
+        EXPECT_EQ(edgeFault(shown, Edge::Left, sea != Sea::Nowhere, sky), "") << name;
+        EXPECT_EQ(edgeFault(shown, Edge::Right, sea == Sea::Both, sky), "") << name;
     }
 
     void enterStage(ObjectsData stage, int number = 5) {
@@ -124,14 +133,17 @@ TEST_P(WindowEdges, MapMovies) {
 TEST_P(WindowEdges, StageOnEveryBackgroundAndItsOverlays) {
     for (int background = 0; background < 6; ++background) {
         const std::string name = format("stage-%d", background);
+        const Color sky = SkyColors[background];
+        // The old sky still shows at the left when the next one has come in.
+        const Color skies = sky == Black ? Black : SkyColors[(background + 1) % 6];
         enterStage(stageOn(background));
-        expectBothEdgesCovered(name + "-help");
+        expectBothEdgesCovered(name + "-help", Sea::Both, sky);
         ASSERT_TRUE(startPlay());
         runFor(1);
-        expectBothEdgesCovered(name);
+        expectBothEdgesCovered(name, Sea::Both, sky);
         ASSERT_TRUE(runUntil([this] { return sounds.back() == "SE_Pipe.mp3"; }, 10));
         runFor(2.2f);  // the next area's sky follows the pipes in
-        expectBothEdgesCovered(name + "-next-area");
+        expectBothEdgesCovered(name + "-next-area", Sea::Both, skies);
     }
 
     enterStage(stageOn(5, true), 4);

@@ -58,6 +58,20 @@ HoleNode* BattleSurround::addMirror(Rect part, Point position, Point scale) {
     return window;
 }
 
+void BattleSurround::laySideFloors(const Node* scrolling) {
+    if (field.origin.x <= 0) return;
+    floorScroll = scrolling;
+    // One cell more than the strip holds, for the cells' shift as the floor scrolls.
+    const int columns = static_cast<int>(std::ceil(field.origin.x / CellSize)) + 2;
+    const int rows = static_cast<int>(std::ceil((BattleMetrics::FloorTop - StageMetrics::FloorY) / CellSize));
+    const float lastCell = field.origin.x + std::floor(field.size.width / CellSize) * CellSize;
+    for (const float x : {field.origin.x + CellSize - float(columns * CellSize), lastCell}) {
+        BlockNode* floor = BlockNode::create(columns, rows, true);
+        addPlaced(floor, {x, field.origin.y + StageMetrics::FloorY}, {});
+        sideFloors.push_back({floor, x});
+    }
+}
+
 void BattleSurround::raiseWalls(const DataMatrix<BlockData>& blocks) {
     if (!above) return;
     const float scale = field.size.width / BattleMetrics::FieldWidth;
@@ -75,6 +89,9 @@ void BattleSurround::raiseWalls(const DataMatrix<BlockData>& blocks) {
 }
 
 void BattleSurround::update(float dt, float weight) {
+    // The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects.
+    const float shift = floorScroll ? std::fmod(floorScroll->position().x, float(CellSize)) : 0;
+    for (const auto& [floor, x] : sideFloors) floor->setX(x + shift);
     if (fieldBackdrop) fieldBackdrop->update(dt, weight);
     for (BackLayer* mirror : mirrors) mirror->update(dt, weight);
 }

@@ -20,6 +20,9 @@ public:
     void follow(DMBackDelegate* backdrop) { fieldBackdrop = backdrop; }
     // Above a field that is lower than the window, the walls that reach its top go on to the window's.
     void raiseWalls(const DataMatrix<BlockData>& blocks);
+    // Beside a field that is narrower than the window, the floor goes on under the castle, in step with the
+    // field's own floor as that scrolls with the node given.
+    void laySideFloors(const engine::Node* scrolling);
 
     void update(float dt, float weight) override;
     void setNextLayer(int backgroundType) override;
@@ -34,6 +37,12 @@ private:
     engine::HoleNode* above = nullptr;  // the part of the window above the field, if any
     DMBackDelegate* fieldBackdrop = nullptr;
     std::vector<BackLayer*> mirrors;
+    struct SideFloor {
+        engine::Node* node;
+        float x;  // where it lies while the field has not scrolled
+    };
+    std::vector<SideFloor> sideFloors;
+    const engine::Node* floorScroll = nullptr;
 };
 
 // The field of a battle, which is as wide on every screen, placed in the window: scaled down to fit a

@@ -15,8 +15,12 @@ bool BossLayer::init(int bossId, BossLayerDelegate* scene) {
     setWorld(field);
     surround = addTagged(field->createSurround(), Surround);
     addHero();
-    initManager(field->addTagged(BossObjectsLayer::create(), Objects));
-    if (surround) surround->raiseWalls(manager->getObjects()->blocks);
+    BossObjectsLayer* objects = field->addTagged(BossObjectsLayer::create(), Objects);
+    initManager(objects);
+    if (surround) {
+        surround->raiseWalls(manager->getObjects()->blocks);
+        surround->laySideFloors(objects);
+    }
     addButton();
     return true;
 }

@@ -163,6 +163,28 @@ TEST_P(BattleScreen, ShowsTheWholeFieldAndNothingBeyondIt) {
     }
 }
 
+// On a wide screen the floor goes on beside the field, one cell after another across the field's edges, also
+// once the third battle's floor has scrolled by part of a cell.
+TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
+    needGraphics();
+    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit;
+    constexpr int FloorRows[] = {460, 500, 540};  // in the picture, from the top: within the floor's cells
+    setWindowWidth(768);
+    enter();
+    ASSERT_TRUE(startPlay());
+    runFor(1.23f);
+    bossLayer()->child(BossLayer::Button)->setVisible(false);
+    const engine::Image shown = picture();
+    for (const int edge : {100 * PixelsPerUnit, 668 * PixelsPerUnit}) {
+        int unlike = 0;
+        for (const int row : FloorRows) {
+            for (int column = edge - Cell; column < edge + Cell; ++column)
+                unlike += shown.colorAt(column, row) != shown.colorAt(column + Cell, row);
+        }
+        EXPECT_EQ(unlike, 0) << "at the field's edge at " << edge / PixelsPerUnit;
+    }
+}
+
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
     for (const float width : {426.f, 768.f}) {
         bool hasCurtainShown = false;

@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Preparation.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteSheet.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/HoleNode.h"
 #include "Engine/Scene/RenderTexture.h"
 #include "Engine/Widgets/Label.h"
@@ -16,6 +18,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -506,5 +509,50 @@ TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
         EXPECT_EQ(drawn.bytes, expected.bytes) << degrees;
         EXPECT_EQ(drawn.colorAt(194, 434), White) << degrees;
         EXPECT_EQ(drawn.colorAt(10, 10), Gray) << degrees;
+    }
+}
+
+TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoPixelOfThem) {
+    needGraphics();
+    add(ColorLayer::create(Gray, 128));
+    addCentred(Sprite::create("all"));
+    add(Sprite::create("patch"))->setPosition({40, 150});
+    const DrawList list = frame();
+    std::vector<Texture*> textures;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture) textures.push_back(batch.texture);
+    }
+    ASSERT_THAT(textures, SizeIs(2));
+    ASSERT_FALSE(textures[0]->isOnCard());
+
+    // Into a surface of one colour, which must stay as it was.
+    const int width = 200, height = 100;
+    GLuint colors, surface;
+    glGenTextures(1, &colors);
+    glBindTexture(GL_TEXTURE_2D, colors);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &surface);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    // One thing at each step, in the order of drawing: the fill's kind of draw, then for each picture its
+    // texture, and then its kind.
+    Preparation preparation;
+    std::vector<int> texturesOnCard;
+    while (texturesOnCard.size() < 10 && preparation.advance(mainLoop().renderer(), list))
+        texturesOnCard.push_back(int(std::ranges::count_if(textures, &Texture::isOnCard)));
+    EXPECT_THAT(texturesOnCard, ElementsAre(0, 1, 1, 2, 2));
+    EXPECT_FALSE(preparation.advance(mainLoop().renderer(), list));
+
+    Image drawn(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &surface);
+    glDeleteTextures(1, &colors);
+    for (int y = 0; y < height; y += 7) {
+        for (int x = 0; x < width; x += 7) ASSERT_EQ(drawn.colorAt(x, y), Blue) << x << ", " << y;
     }
 }

@@ -24,9 +24,10 @@ double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch(
 
 void EventLoop::run() {
     mainLoop().step();  // brings on the first scene
+    // All of it before the first frame, and plain colour too, which a later scene draws if this one does not.
     mainLoop().render(incoming);
-    while (preparation.advance(mainLoop().renderer(), incoming))
-        continue;  // before the first frame, all of it
+    incoming.addFill({}, {{}, {1, 1}});
+    while (preparation.advance(mainLoop().renderer(), incoming)) continue;
     play();
 }
 

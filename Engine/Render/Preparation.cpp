@@ -13,9 +13,18 @@ bool Preparation::advance(Renderer& renderer, const DrawList& list) {
             batch.texture->bind();  // and so uploaded, in a frame of its own
             return true;
         }
-        if (!built.insert({batch.texture, batch.blends}).second) continue;
-        renderer.prepare(batch, list.size());
-        return true;
+        // The other way of blending too, which a later frame of the same pictures may well take.
+        for (const bool blends : {batch.blends, !batch.blends}) {
+            if (!built.insert({batch.texture, blends}).second) continue;
+            if (blends == batch.blends) {
+                renderer.prepare(batch, list.size());
+            } else {
+                DrawList::Batch other = batch;
+                other.blends = blends;
+                renderer.prepare(other, list.size());
+            }
+            return true;
+        }
     }
     return false;
 }

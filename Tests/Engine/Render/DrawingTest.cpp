@@ -538,13 +538,13 @@ TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoP
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    // One thing at each step, in the order of drawing: the fill's kind of draw, then for each picture its
-    // texture, and then its kind.
+    // One thing at each step, in the order of drawing: the fill's kinds of draw, blended and not, then for
+    // each picture its texture, and then its kinds.
     Preparation preparation;
     std::vector<int> texturesOnCard;
     while (texturesOnCard.size() < 10 && preparation.advance(mainLoop().renderer(), list))
         texturesOnCard.push_back(int(std::ranges::count_if(textures, &Texture::isOnCard)));
-    EXPECT_THAT(texturesOnCard, ElementsAre(0, 1, 1, 2, 2));
+    EXPECT_THAT(texturesOnCard, ElementsAre(0, 0, 1, 1, 1, 2, 2, 2));
     EXPECT_FALSE(preparation.advance(mainLoop().renderer(), list));
 
     Image drawn(width, height);

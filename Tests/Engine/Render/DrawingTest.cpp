@@ -89,6 +89,36 @@ page id=0 file="quarters.png"
 char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=24
 char id=22238 x=20 y=0 width=20 height=20 xoffset=0 yoffset=20 xadvance=20)";
 
+// A surface of colours alone, as the window is, that is drawn into while it lives.
+class ColorSurface {
+public:
+    ColorSurface(int width, int height) : width(width), height(height) {
+        glGenTextures(1, &colors);
+        glBindTexture(GL_TEXTURE_2D, colors);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &surface);
+        glBindFramebuffer(GL_FRAMEBUFFER, surface);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+    }
+    ~ColorSurface() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &surface);
+        glDeleteTextures(1, &colors);
+    }
+
+    Image pixels() const {
+        Image drawn(width, height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
+        drawn.flipRows();
+        return drawn;
+    }
+
+    const int width, height;
+
+private:
+    GLuint colors = 0, surface = 0;
+};
+
 }  // namespace
 
 class Drawing : public SceneTest {
@@ -489,22 +519,9 @@ TEST_F(Drawing, AHoleIsCutAlsoInASurfaceWithoutAStencilOfItsOwn) {
         stencil->setRotation(degrees);
         const Image expected = picture();
 
-        // A surface of colours alone, as the window is.
-        const int width = expected.width, height = expected.height;
-        GLuint colors, surface;
-        glGenTextures(1, &colors);
-        glBindTexture(GL_TEXTURE_2D, colors);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &surface);
-        glBindFramebuffer(GL_FRAMEBUFFER, surface);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
-        mainLoop().renderer().draw(frame(), {0, 0, width, height});
-        Image drawn(width, height);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
-        drawn.flipRows();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &surface);
-        glDeleteTextures(1, &colors);
+        const ColorSurface surface(expected.width, expected.height);
+        mainLoop().renderer().draw(frame(), {0, 0, surface.width, surface.height});
+        const Image drawn = surface.pixels();
 
         EXPECT_EQ(drawn.bytes, expected.bytes) << degrees;
         EXPECT_EQ(drawn.colorAt(194, 434), White) << degrees;
@@ -526,15 +543,8 @@ TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoP
     ASSERT_FALSE(textures[0]->isOnCard());
 
     // Into a surface of one colour, which must stay as it was.
-    const int width = 200, height = 100;
-    GLuint colors, surface;
-    glGenTextures(1, &colors);
-    glBindTexture(GL_TEXTURE_2D, colors);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &surface);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
-    glViewport(0, 0, width, height);
+    const ColorSurface surface(200, 100);
+    glViewport(0, 0, surface.width, surface.height);
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -547,12 +557,8 @@ TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoP
     EXPECT_THAT(texturesOnCard, ElementsAre(0, 0, 1, 1, 1, 2, 2, 2));
     EXPECT_FALSE(preparation.advance(mainLoop().renderer(), list));
 
-    Image drawn(width, height);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &surface);
-    glDeleteTextures(1, &colors);
-    for (int y = 0; y < height; y += 7) {
-        for (int x = 0; x < width; x += 7) ASSERT_EQ(drawn.colorAt(x, y), Blue) << x << ", " << y;
+    const Image drawn = surface.pixels();
+    for (int y = 0; y < drawn.height; y += 7) {
+        for (int x = 0; x < drawn.width; x += 7) ASSERT_EQ(drawn.colorAt(x, y), Blue) << x << ", " << y;
     }
 }

@@ -11,7 +11,7 @@ namespace host {
 namespace rasteriserThreads {
 
 // The number that the host asks for.
-constexpr int Chosen = 1;
+constexpr int Chosen = 2;
 
 // Before the window's GL context is made: sets the number, unless the player has.
 void choose();

@@ -15,6 +15,8 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr const char* LogTag = "host";
 constexpr double FrameCountSeconds = 5;
+// Of each frame while a curtain hides the next scene, the time that may go to making that scene ready.
+constexpr double PreparingSeconds = 0.004;
 
 double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -22,19 +24,42 @@ double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch(
 
 void EventLoop::run() {
     mainLoop().step();  // brings on the first scene
+    // All of it before the first frame, and plain colour too, which a later scene draws if this one does not.
+    mainLoop().render(incoming);
+    incoming.addFill({}, {{}, {1, 1}});
+    while (preparation.advance(mainLoop().renderer(), incoming)) continue;
+    play();
+}
+
+void EventLoop::play(const FrameWatcher& watcher) {
     restartClock();
+    isClosed = false;
     while (!isClosed) {
-        mainLoop().isAnimating() ? playFrame() : waitForEvent();
+        if (!mainLoop().isAnimating()) {
+            waitForEvent();
+        } else if (const double start = playFrame(); watcher && !watcher(start)) {
+            return;
+        }
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     }
 }
 
-void EventLoop::playFrame() {
+// Tells when the frame began.
+double EventLoop::playFrame() {
     const double time = now();
     mainLoop().advance(time - std::exchange(lastFrameTime, time));
+    prepareIncoming();
     window.draw();
-    if (Log::isVerbose()) noteFrame();
+    if (Log::isVerbose()) noteFrame(time);
     std::this_thread::sleep_for(Seconds(pacer->sleepAfterFrame(now())));
+    return time;
+}
+
+// A little at each frame, so that the scene's first frame after the curtain is no longer than the others.
+void EventLoop::prepareIncoming() {
+    if (!mainLoop().renderIncoming(incoming)) return;
+    const double start = now();
+    while (preparation.advance(mainLoop().renderer(), incoming) && now() - start < PreparingSeconds) continue;
 }
 
 void EventLoop::waitForEvent() {
@@ -65,7 +90,7 @@ void EventLoop::handleWindowEvent(Uint8 kind) {
 }
 
 void EventLoop::setInBackground(bool isIn) {
-    if (isIn == std::exchange(isInBackground, isIn)) return;
+    if (isIn == std::exchange(inBackground, isIn)) return;
     isIn ? app.onEnteredBackground() : app.onEnteringForeground();
     audio().setEffectsHeld(isIn);
     fingers.setInBackground(isIn);
@@ -75,22 +100,23 @@ void EventLoop::setInBackground(bool isIn) {
 }
 
 void EventLoop::restartClock() {
-    lastFrameTime = countedSince = now();
-    countedFrames = 0;
+    lastFrameTime = now();
+    tally.reset();
     pacer.emplace(mainLoop().frameInterval(), window.vsyncRate(), lastFrameTime);
 }
 
-void EventLoop::noteFrame() {
+void EventLoop::noteFrame(double start) {
     const Scene* scene = mainLoop().runningScene();
     if (scene != std::exchange(lastScene, scene) && scene && !scene->children().empty()) {
         LOG_TAGGED(LogTag, "screen %d is shown", scene->children().front()->tag());
     }
 
-    ++countedFrames;
-    if (lastFrameTime - countedSince < FrameCountSeconds) return;
-    LOG_TAGGED(LogTag, "%.1f frames a second", countedFrames / (lastFrameTime - countedSince));
-    countedSince = lastFrameTime;
-    countedFrames = 0;
+    if (!tally) return (void)tally.emplace(start);
+    tally->frameBegins(start);
+    if (tally->seconds() < FrameCountSeconds) return;
+    LOG_TAGGED(LogTag, "%.1f frames a second, longest %.0f ms", tally->framesASecond(),
+               tally->longestFrame() * 1e3);
+    tally.emplace(start);
 }
 
 }  // namespace host

@@ -1,11 +1,13 @@
 #include "Host/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Render/Renderer.h"
 #include "Host/Letterbox.h"
+#include "Host/RasteriserThreads.h"
 
 using namespace engine;
 
@@ -73,6 +75,7 @@ std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceForm
     }
 
     askFor(format);
+    rasteriserThreads::choose();  // the driver starts with the window
     const Size size = fitToDesktop(screen);
     opened->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       whole(size.width), whole(size.height),
@@ -82,6 +85,8 @@ std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceForm
         LOG_ERROR("cannot open a window with OpenGL ES 2 (%s)", SDL_GetError());
         return nullptr;
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    rasteriserThreads::keepFor(renderer ? renderer : "");
     opened->hasVsync = SDL_GL_SetSwapInterval(1) == 0;
     SDL_StopTextInput();  // or a touch screen may bring up its keyboard
     return opened;

@@ -36,6 +36,7 @@ void MainLoop::advance(double seconds) {
 }
 
 void MainLoop::step() {
+    if (beforeEachStep) beforeEachStep();
     if (scenes.isSwitching()) dispatcher.cancelAll();
     scenes.advance(interval);
 
@@ -74,6 +75,11 @@ void MainLoop::touch(TouchPhase phase, std::span<const Touch> touches) {
 void MainLoop::render(DrawList& list) const {
     list.begin(windowSize());
     scenes.render(list, blend);
+}
+
+bool MainLoop::renderIncoming(DrawList& list) const {
+    list.begin(windowSize());
+    return scenes.renderIncoming(list);
 }
 
 Renderer& MainLoop::renderer() {

@@ -50,10 +50,15 @@ public:
     // Runs the steps that have fallen due in that much real time; after a stall, only a few.
     void advance(double seconds);
     void step();
+    // Called as each step begins, before anything moves: where a test or a benchmark plays its touches.
+    void setBeforeEachStep(std::function<void()> hook) { beforeEachStep = std::move(hook); }
     // Dropped while one scene replaces another.
     void touch(TouchPhase phase, std::span<const Touch> touches);
     // Fills the list with the frame for this moment.
     void render(DrawList& list) const;
+    // Fills the list with the scene that the curtain still hides, to be made ready before it shows; false
+    // when no scene is coming in.
+    bool renderIncoming(DrawList& list) const;
     // Made on first use, which needs a current GL context.
     Renderer& renderer();
 
@@ -74,6 +79,7 @@ private:
     SceneSwitcher scenes;
     TouchDispatcher dispatcher;
     std::vector<std::function<void()>> deferred;
+    std::function<void()> beforeEachStep;
     std::vector<Ref<Node>> busyNodes;
     std::unique_ptr<Renderer> glRenderer;
 

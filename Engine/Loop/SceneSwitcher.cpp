@@ -45,6 +45,12 @@ void SceneSwitcher::collectBusy(std::vector<Ref<Node>>& busy) const {
     if (fade) fade->scene->collectBusy(busy);
 }
 
+bool SceneSwitcher::renderIncoming(DrawList& list) const {
+    if (!fade || fade->showsNewScene()) return false;
+    fade->scene->render(list, {}, 1);
+    return true;
+}
+
 void SceneSwitcher::render(DrawList& list, float blend) const {
     const Scene* visible = fade && fade->showsNewScene() ? fade->scene : shown;
     if (visible) visible->render(list, {}, blend);

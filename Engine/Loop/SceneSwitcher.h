@@ -21,6 +21,8 @@ public:
 
     void collectBusy(std::vector<Ref<Node>>& busy) const;
     void render(DrawList& list, float blend) const;
+    // The scene that is coming in while the curtain still hides it. False when there is none.
+    bool renderIncoming(DrawList& list) const;
 
 private:
     struct Replacement {

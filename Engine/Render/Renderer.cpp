@@ -276,6 +276,14 @@ Image Renderer::drawToImage(const DrawList& list, int width, int height) {
     return image;
 }
 
+void Renderer::prepare(const DrawList::Batch& batch, Size view) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    drawBatch(batch, view);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+}
+
 // Draws the boxes that go around the hole's picture, and tells where they end.
 std::size_t Renderer::drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex,
                                         Size view) {

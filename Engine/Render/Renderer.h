@@ -24,6 +24,8 @@ public:
     // What lies outside the viewport turns black.
     void draw(const DrawList& list, Viewport viewport);
     Image drawToImage(const DrawList& list, int width, int height);
+    // Builds what drawing the batch takes, its texture and its kind of draw call, and draws no pixel.
+    void prepare(const DrawList::Batch& batch, Size view);
 
 private:
     struct Program {

@@ -25,6 +25,7 @@ public:
     ~Texture();
 
     void bind();
+    bool isOnCard() const { return name != 0; }
     // Known only until the texture is first drawn; after that every part looks as if it might show anything.
     PictureLook lookOf(Rect pixels) const;
 

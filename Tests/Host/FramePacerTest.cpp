@@ -1,4 +1,5 @@
 #include "Host/FramePacer.h"
+#include "Host/FrameTally.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +37,17 @@ TEST(FramePacer, KeepsThePaceOfAnUnevenRendererButMakesUpNoStall) {
     }
     EXPECT_NEAR(frames, 90, 1);
     EXPECT_LE(framesJustAfterTheStall, 6);
+}
+
+TEST(FrameTally, CountsTheFramesAndTheLongestThatAPictureStood) {
+    host::FrameTally tally(10);
+    double now = 10;
+    for (int frame = 1; frame <= 90; ++frame) {
+        now += frame == 45 ? 0.052 : 1.0 / 90;  // one hitch, as a new screen's first frame
+        tally.frameBegins(now);
+    }
+    EXPECT_EQ(tally.frameCount(), 90);
+    EXPECT_NEAR(tally.seconds(), 89 / 90.0 + 0.052, 1e-9);
+    EXPECT_NEAR(tally.framesASecond(), 90 / tally.seconds(), 1e-9);
+    EXPECT_NEAR(tally.longestFrame(), 0.052, 1e-9);
 }

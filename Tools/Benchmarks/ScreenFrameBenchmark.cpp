@@ -58,13 +58,18 @@ void framesOf(benchmark::State& state, const ScreenVisit& visit, Surface surface
 
     DrawList list;
     Renderer& renderer = mainLoop().renderer();
+    const auto drawFrame = [&] {
+        mainLoop().render(list);
+        renderer.draw(list, {0, 0, surface.width, surface.height});
+        glFinish();
+    };
+    drawFrame();  // the screen's pictures go to the renderer before the timing begins, as in the window
+                  // benchmark
     std::vector<double> fills;
     std::size_t mostDrawCalls = 0;
     for (auto _ : state) {
         PlayedScreens::step();
-        mainLoop().render(list);
-        renderer.draw(list, {0, 0, surface.width, surface.height});
-        glFinish();
+        drawFrame();
         fills.push_back(filledShare(list));
         mostDrawCalls = std::max(mostDrawCalls, list.batches().size());
     }

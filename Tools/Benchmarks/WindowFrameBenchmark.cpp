@@ -1,22 +1,34 @@
-// How many frames a second each screen gets in a real window on the display at hand: the host's own window,
-// with its vsync and its frame pacing, while the game steps with the wall clock and the screen's finger
-// plays as a player's would. Where the screen frame benchmark tells what a frame costs, this tells whether
-// the frames keep up, scene changes and the display's copy of each frame included.
-// Run it with the cores of a player's machine, e.g. under a virtual display:
+// How many frames a second each screen gets in a real window on the display at hand: the host's own window
+// and event loop, with its vsync, its frame pacing and its catching up, while the game steps with the wall
+// clock and the screen's finger plays as a player's would. Where the screen frame benchmark tells what a
+// frame costs, this tells whether the frames keep up, scene changes and the display's copy of each frame
+// included. A frame lasts from its start to the start of the next, as in the host's log; its CPU is that of
+// the whole process, the rasteriser's threads too.
+// Where software draws, each screen is watched twice, each time in a process of its own: with as many
+// rasteriser threads as Mesa starts by itself, and with the number that the host chooses. A player's setting
+// of LP_NUM_THREADS is watched alone. Run it with the cores of a player's machine, e.g. under a virtual
+// display:
 //   taskset -c 0,1 build/release/window_frame_benchmark [--size WxH] [part of a screen's name]
 // The game runs at 90 steps a second; a screen that keeps up shows 90 frames in each of them.
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/MainLoop.h"
-#include "Host/FramePacer.h"
+#include "Engine/Loop/StepClock.h"
+#include "Host/EventLoop.h"
+#include "Host/RasteriserThreads.h"
 #include "Host/Window.h"
 #include "Tools/Fixtures/PlayedScreens.h"
 
@@ -24,59 +36,163 @@ using namespace engine;
 
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-
 constexpr Size DefaultScreen{1136, 640};
 // Each screen is watched this long from the start of its stretch, as the host's log counts its frames.
 constexpr double WatchedSeconds = 5;
-// After a stall the lost steps are given up, not made up with a burst.
-constexpr int MostStepsToCatchUp = 3;
-
-double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-struct Watch {
-    int frames = 0;
-    double seconds = 0;
-    double longestFrame = 0;
-
-    double framesASecond() const { return seconds > 0 ? frames / seconds : 0; }
-};
+constexpr const char* ThreadsVariable = "LP_NUM_THREADS";
+constexpr const char* AloneOption = "--alone";  // one watch in this process, in lines for another to read
 
 struct Watched {
-    Watch stretch;  // the screen's own stretch: its busiest second, a movie, a swipe
-    Watch whole;    // the stretch and what follows it, to the end of the watch
+    std::optional<host::FrameTally>
+        stretch;                            // the screen's own stretch: its busiest second, a movie, a swipe
+    std::optional<host::FrameTally> whole;  // the stretch and what follows it, to the end of the watch
+    double cpuSeconds = 0;                  // over the whole watch
+    bool wasInBackground = false;
 };
 
-// Frames as the host's event loop makes them: steps that the wall clock has made due, the frame shown,
-// and a sleep for as long as the pacer says.
-Watched watch(host::Window& window, int stretchSteps) {
-    const double interval = mainLoop().frameInterval();
-    const int watchedSteps = std::max(stretchSteps, int(std::lround(WatchedSeconds / interval)));
+double processCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + time.tv_nsec * 1e-9;
+}
+
+void count(std::optional<host::FrameTally>& tally, double frameStart) {
+    tally ? tally->frameBegins(frameStart) : (void)tally.emplace(frameStart);
+}
+
+// Frames as the game makes them: the host's own event loop with its pacer, from the screen's stretch on.
+Watched watch(host::EventLoop& loop, host::Window& window, int stretchSteps) {
+    const auto watchedSteps =
+        std::uint64_t(std::max(stretchSteps, int(std::lround(WatchedSeconds / mainLoop().frameInterval()))));
     window.draw();  // the screen's pictures go to the renderer before the watch begins, as on its first frame
 
-    const double start = now();
-    host::FramePacer pacer(interval, window.vsyncRate(), start);
+    const std::uint64_t firstStep = stepClock.number;
+    double firstCpu = 0;
     Watched watched;
-    double last = start;
-    double unspent = 0;
-    for (int stepped = 0; stepped < watchedSteps;) {
-        const double frameStart = now();
-        unspent += std::min(frameStart - std::exchange(last, frameStart), interval * MostStepsToCatchUp);
-        for (; unspent >= interval && stepped < watchedSteps; unspent -= interval, ++stepped)
-            PlayedScreens::step();
-        window.draw();
-        const double frameEnd = now();
-        const double sleep = pacer.sleepAfterFrame(frameEnd);
-
-        for (Watch* counted : {&watched.stretch, &watched.whole}) {
-            if (counted == &watched.stretch && stepped > stretchSteps) continue;
-            ++counted->frames;
-            counted->seconds = frameEnd + sleep - start;  // up to when the next frame begins
-            counted->longestFrame = std::max(counted->longestFrame, frameEnd - frameStart);
-        }
-        std::this_thread::sleep_for(Seconds(sleep));
-    }
+    loop.play([&](double frameStart) {
+        if (!watched.whole) firstCpu = processCpuSeconds();
+        const std::uint64_t stepped = stepClock.number - firstStep;
+        if (!watched.stretch || stepped <= std::uint64_t(stretchSteps)) count(watched.stretch, frameStart);
+        count(watched.whole, frameStart);
+        watched.wasInBackground |= loop.isInBackground();
+        if (stepped < watchedSteps) return true;
+        watched.cpuSeconds = processCpuSeconds() - firstCpu;
+        return false;
+    });
     return watched;
+}
+
+// What one watch of a screen gave.
+struct Row {
+    double stretchRate = 0, stretchLongest = 0, wholeRate = 0, wholeLongest = 0;  // frames a second, ms
+    double cpuPerFrame = 0;                                                       // ms
+    int isPaused = 0;
+
+    static constexpr const char* Format = "%lf %lf %lf %lf %lf %d";
+};
+
+// Watches each screen whose name holds `only`, and prints the threads in force, then a row for each screen.
+int watchScreens(Size screen, const std::string& only) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", false);
+    Log::redirect([](const Log::Line&) {});  // the game's own diagnostics would break up the table
+    const auto window = host::Window::open("Quillmoor benchmark", screen, GameApp().surfaceFormat());
+    if (!window) return 1;
+    const PlayedScreens game(screen);
+    host::EventLoop loop(*Application::current(), *window);
+
+    std::printf("threads %d, %d steps a second\n", host::rasteriserThreads::inForce(),
+                int(std::lround(1 / mainLoop().frameInterval())));
+    for (const ScreenVisit& visit : PlayedScreens::visits()) {
+        if (visit.name.find(only) == std::string::npos || !visit.reach()) continue;
+        const Watched watched = watch(loop, *window, visit.frames);
+        std::printf("%s %.1f %.1f %.1f %.1f %.2f %d\n", visit.name.c_str(), watched.stretch->framesASecond(),
+                    watched.stretch->longestFrame() * 1e3, watched.whole->framesASecond(),
+                    watched.whole->longestFrame() * 1e3,
+                    watched.cpuSeconds / watched.whole->frameCount() * 1e3, int(watched.wasInBackground));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// A watch of the screens in a process of its own, with that setting of the rasteriser's threads (none:
+// unset).
+struct Run {
+    int threads = -2;  // -2: no window; otherwise as `rasteriserThreads::inForce`
+    int stepsASecond = 0;
+    std::map<std::string, Row> rows;
+};
+
+Run runAlone(std::vector<std::string> arguments, const std::optional<std::string>& threads) {
+    threads ? setenv(ThreadsVariable, threads->c_str(), true) : unsetenv(ThreadsVariable);
+    arguments.insert(arguments.begin(), {"/proc/self/exe", AloneOption});
+    std::vector<char*> words;
+    for (std::string& each : arguments) words.push_back(each.data());
+    words.push_back(nullptr);
+
+    Run run;
+    int ends[2];
+    if (pipe(ends) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    pid_t child = 0;
+    const bool isStarted = posix_spawn(&child, words[0], &actions, nullptr, words.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    FILE* output = fdopen(ends[0], "r");
+    for (char line[256]; isStarted && std::fgets(line, sizeof line, output);) {
+        char name[64] = "";
+        int skipped = 0;
+        if (std::sscanf(line, "threads %d, %d steps", &run.threads, &run.stepsASecond) == 2) continue;
+        if (std::sscanf(line, "%63s %n", name, &skipped) < 1) continue;
+        Row row;
+        if (std::sscanf(line + skipped, Row::Format, &row.stretchRate, &row.stretchLongest, &row.wholeRate,
+                        &row.wholeLongest, &row.cpuPerFrame, &row.isPaused) == 6)
+            run.rows[name] = row;
+    }
+    fclose(output);
+    if (isStarted) waitpid(child, nullptr, 0);
+    return run;
+}
+
+std::string nameOf(const Run& run) {
+    if (run.threads == -2) return "(no window)";
+    if (run.threads == -1) return "(not drawn by software)";
+    return std::to_string(run.threads) + (run.threads == 1 ? " rasteriser thread" : " rasteriser threads");
+}
+
+void printTable(Size screen, std::span<const Run> runs, std::span<const std::string> titles) {
+    std::printf(
+        "%.0fx%.0f, %d steps a second: frames a second over each screen's stretch and over %.0f s, the "
+        "longest frame in each (ms), and the CPU of a frame over the %.0f s (ms)\n",
+        screen.width, screen.height, runs.front().stepsASecond, WatchedSeconds, WatchedSeconds);
+    std::printf("%-16s", "");
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        std::printf(" | %-44s", (titles[i] + ": " + nameOf(runs[i])).c_str());
+    std::printf("\n%-16s", "screen");
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        std::printf(" | %8s %8s %8s %8s %8s", "stretch", "longest", "whole", "longest", "CPU ms");
+    std::printf("\n");
+    for (const ScreenVisit& visit : PlayedScreens::visits()) {
+        if (std::ranges::none_of(runs, [&](const Run& run) { return run.rows.contains(visit.name); }))
+            continue;
+        std::printf("%-16s", visit.name.c_str());
+        bool isPaused = false;
+        for (const Run& run : runs) {
+            const auto found = run.rows.find(visit.name);
+            if (found == run.rows.end()) {
+                std::printf(" | %44s", "never came");
+                continue;
+            }
+            const Row& row = found->second;
+            std::printf(" | %8.1f %8.1f %8.1f %8.1f %8.2f", row.stretchRate, row.stretchLongest,
+                        row.wholeRate, row.wholeLongest, row.cpuPerFrame);
+            isPaused |= row.isPaused != 0;
+        }
+        std::printf("%s\n", isPaused ? "  (the window lost the focus, and the game paused)" : "");
+        std::fflush(stdout);
+    }
 }
 
 bool readSize(const char* text, Size& size) {
@@ -91,38 +207,35 @@ bool readSize(const char* text, Size& size) {
 
 int main(int argc, char** argv) {
     Size screen = DefaultScreen;
-    const char* only = "";
+    std::string only;
+    bool isAlone = false;
+    std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && readSize(argv[i + 1], screen)) {
+            arguments.insert(arguments.end(), {argv[i], argv[i + 1]});
             ++i;
+        } else if (std::strcmp(argv[i], AloneOption) == 0) {
+            isAlone = true;
         } else if (argv[i][0] != '-') {
             only = argv[i];
+            arguments.push_back(only);
         } else {
             std::fprintf(stderr, "usage: window_frame_benchmark [--size WxH] [part of a screen's name]\n");
             return 2;
         }
     }
+    if (isAlone) return watchScreens(screen, only);
 
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", false);
-    Log::redirect([](const Log::Line&) {});  // the game's own diagnostics would break up the table
-    const auto window = host::Window::open("Quillmoor benchmark", screen, GameApp().surfaceFormat());
-    if (!window) return 1;
-    const PlayedScreens game(screen);
-
-    std::printf("%.0fx%.0f, %d steps a second, frames a second over each screen's stretch and over %.0f s\n",
-                screen.width, screen.height, int(std::lround(1 / mainLoop().frameInterval())),
-                WatchedSeconds);
-    std::printf("%-16s %10s %14s %10s %16s\n", "screen", "stretch", "longest (ms)", "whole", "longest (ms)");
-    for (const ScreenVisit& visit : PlayedScreens::visits()) {
-        if (visit.name.find(only) == std::string::npos) continue;
-        if (!visit.reach()) {
-            std::printf("%-16s never came\n", visit.name.c_str());
-            continue;
-        }
-        const Watched watched = watch(*window, visit.frames);
-        std::printf("%-16s %10.1f %14.1f %10.1f %16.1f\n", visit.name.c_str(),
-                    watched.stretch.framesASecond(), watched.stretch.longestFrame * 1e3,
-                    watched.whole.framesASecond(), watched.whole.longestFrame * 1e3);
-        std::fflush(stdout);
+    const char* setting = std::getenv(ThreadsVariable);
+    if (setting && *setting) {
+        const Run runs[] = {runAlone(arguments, setting)};
+        const std::string titles[] = {"as set"};
+        printTable(screen, runs, titles);
+    } else {
+        // Mesa starts a thread for each core that it counts.
+        const Run runs[] = {runAlone(arguments, std::to_string(std::thread::hardware_concurrency())),
+                            runAlone(arguments, std::nullopt)};
+        const std::string titles[] = {"Mesa's default", "the host's choice"};
+        printTable(screen, runs, titles);
     }
 }

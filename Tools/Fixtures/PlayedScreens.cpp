@@ -35,10 +35,7 @@ constexpr int RecordedSeed = 1;
 // What the visit does before each step, as a player's finger would.
 std::function<void()> beforeEachStep;
 
-void step() {
-    if (beforeEachStep) beforeEachStep();
-    mainLoop().step();
-}
+void step() { mainLoop().step(); }
 
 void runFor(float seconds) {
     for (int steps = std::lround(seconds / StepSeconds); steps > 0; --steps) step();
@@ -175,6 +172,9 @@ bool endingPage(float seconds) {
 PlayedScreens::PlayedScreens(Size framePixels) {
     Files::setResourceRoot(QUILLMOOR_ROOT "/Resources");
     mainLoop().setView({"benchmark", framePixels});
+    mainLoop().setBeforeEachStep([] {
+        if (beforeEachStep) beforeEachStep();
+    });
     Store::shared() = Store();
     SoundManager::getInstance()->init();
     ResultManager::getInstance()->loadData(Normal);

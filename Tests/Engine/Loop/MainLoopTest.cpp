@@ -1,3 +1,5 @@
+#include "Engine/Loop/StepClock.h"
+#include "Engine/Render/DrawList.h"
 #include "Tests/Engine/SceneTest.h"
 
 using namespace engine;
@@ -105,4 +107,32 @@ TEST_F(Loop, ASecondReplacementDuringAFadeWinsAndStrandsNoScene) {
 TEST_F(Loop, ASceneAddedAsAChildEntersAtOnce) {
     add(noting("child"))->removeFromParent();
     EXPECT_THAT(events, ElementsAre("child enters", "child has entered", "child leaves"));
+}
+
+TEST_F(Loop, WhileTheCurtainHidesTheNextSceneItCanBeDrawnAheadAndNotOnceItShows) {
+    show(noting("old"));
+    Scene* next = noting("new");
+    next->addChild(ColorLayer::create(Gray));
+    DrawList list;
+    EXPECT_FALSE(mainLoop().renderIncoming(list));
+
+    mainLoop().showScene(next, 0.4f);
+    for (const float seconds : {0.05f, 0.1f}) {
+        runFor(seconds);
+        ASSERT_TRUE(mainLoop().renderIncoming(list)) << seconds;
+        EXPECT_EQ(list.backdrop(), Gray);
+        mainLoop().render(list);
+        EXPECT_EQ(list.backdrop(), White);
+    }
+    runFor(0.1f);
+    EXPECT_FALSE(mainLoop().renderIncoming(list));
+}
+
+TEST_F(Loop, AHookRunsAsEachStepBeginsAlsoWhenTheFrameTimeBringsSeveral) {
+    std::vector<std::uint64_t> steps;
+    mainLoop().setBeforeEachStep([&] { steps.push_back(stepClock.number); });
+    const std::uint64_t first = stepClock.number;
+    mainLoop().advance(3.5 * StepSeconds);
+    mainLoop().step();
+    EXPECT_THAT(steps, ElementsAre(first, first + 1, first + 2, first + 3));
 }

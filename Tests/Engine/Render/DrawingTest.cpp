@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Preparation.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteSheet.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/HoleNode.h"
 #include "Engine/Scene/RenderTexture.h"
 #include "Engine/Widgets/Label.h"
@@ -19,6 +21,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -579,5 +582,40 @@ TEST_F(Drawing, AHoleWhoseStencilDrawsNothingCutsNoOthersShape) {
         EXPECT_EQ(cornersOf(drawnWithoutStencil()), expected);
         EXPECT_EQ(colorAt({10, 10}), Gray);
         second->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoPixelOfThem) {
+    needGraphics();
+    add(ColorLayer::create(Gray, 128));
+    addCentred(Sprite::create("all"));
+    add(Sprite::create("patch"))->setPosition({40, 150});
+    const DrawList list = frame();
+    std::vector<Texture*> textures;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture) textures.push_back(batch.texture);
+    }
+    ASSERT_THAT(textures, SizeIs(2));
+    ASSERT_FALSE(textures[0]->isOnCard());
+
+    // Into a surface of one colour, which must stay as it was.
+    const ColorSurface surface(200, 100);
+    surface.bind();
+    glViewport(0, 0, 200, 100);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    // One thing at each step, in the order of drawing: the fill's kinds of draw, blended and not, then for
+    // each picture its texture, and then its kinds.
+    Preparation preparation;
+    std::vector<int> texturesOnCard;
+    while (texturesOnCard.size() < 10 && preparation.advance(mainLoop().renderer(), list))
+        texturesOnCard.push_back(int(std::ranges::count_if(textures, &Texture::isOnCard)));
+    EXPECT_THAT(texturesOnCard, ElementsAre(0, 0, 1, 1, 1, 2, 2, 2));
+    EXPECT_FALSE(preparation.advance(mainLoop().renderer(), list));
+
+    const Image drawn = surface.read();
+    for (int y = 0; y < drawn.height; y += 7) {
+        for (int x = 0; x < drawn.width; x += 7) ASSERT_EQ(drawn.colorAt(x, y), Blue) << x << ", " << y;
     }
 }

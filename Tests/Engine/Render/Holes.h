@@ -26,13 +26,15 @@ public:
         glDeleteTextures(1, &colors);
     }
 
+    // What is drawn from now on goes into it.
+    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
     void draw(const engine::DrawList& list) const {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        bind();
         engine::mainLoop().renderer().draw(list, {0, 0, width, height});
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     engine::Image read() const {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        bind();
         engine::Image drawn(width, height);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.bytes.data());
         drawn.flipRows();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -64,6 +65,9 @@ Reading tooLarge(std::size_t maxBytes) {
     return refusal(Refusal::TooLarge, format("is larger than %zu bytes", maxBytes));
 }
 
+// Between a file's name and the process and number of a temporary that is to replace it.
+constexpr const char* TemporaryMark = ".new-";
+
 Path folderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
 // Follows the links that the path is, to the name that is none. Returns 0, or the system's error number.
@@ -89,7 +93,7 @@ public:
         static std::atomic<unsigned> made = 0;
         constexpr int Tries = 100;
         for (int tries = 0; tries < Tries; ++tries) {
-            name = format("%s.new-%d-%u", beside.c_str(), int(getpid()), made++);
+            name = format("%s%s%d-%u", beside.c_str(), TemporaryMark, int(getpid()), made++);
             descriptor = openat(folder, name.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
             if (descriptor >= 0 || errno != EEXIST) break;
@@ -212,6 +216,29 @@ bool Files::write(const Path& file, std::string_view bytes) {
     const int reason = replaceFile(file, bytes);
     if (reason != 0) LOG_ERROR("cannot write %s: %s", file.c_str(), std::strerror(reason));
     return reason == 0;
+}
+
+void Files::removeLeftTemporaries(const Path& name) {
+    Path file = name;
+    if (followLinks(file) != 0) return;
+    const OpenFile folder(folderOf(file), O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen()) return;
+    const std::string prefix = file.filename().string() + TemporaryMark;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folderOf(file), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string left = entry->path().filename();
+        int pid = 0;
+        unsigned number = 0;
+        if (!left.starts_with(prefix) ||
+            std::sscanf(left.c_str() + prefix.size(), "%d-%u", &pid, &number) != 2 || pid <= 0)
+            continue;
+        if (kill(pid, 0) == 0 || errno != ESRCH) continue;  // its game may still be saving
+        struct stat status {};
+        if (fstatat(folder.descriptor, left.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            unlinkat(folder.descriptor, left.c_str(), 0);
+    }
 }
 
 int Files::renameToFreeName(const Path& file, const Path& name) {

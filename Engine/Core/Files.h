@@ -58,6 +58,9 @@ public:
     // Gives the file a new name, but only one that is free. Returns 0, or the system's error number:
     // EEXIST when the name is taken.
     static int renameToFreeName(const Path& file, const Path& name);
+    // A write cut short, as when its process is killed, leaves its temporary beside the file. This removes
+    // those of processes that no longer run.
+    static void removeLeftTemporaries(const Path& file);
 };
 
 }  // namespace engine

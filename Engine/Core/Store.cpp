@@ -77,6 +77,7 @@ Store& Store::shared() {
 
 Store::Store(std::filesystem::path path) : file(std::move(path)) {
     using Refusal = Files::Reading::Refusal;
+    Files::removeLeftTemporaries(file);
     const Files::Reading reading = Files::readFile(file, MaxFileBytes);
     if (reading.refusal == Refusal::Missing) {
         noteMissingLinkedFile();

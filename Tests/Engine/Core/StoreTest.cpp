@@ -180,6 +180,11 @@ TEST_F(StoreFile, WriterKilledInMidFlushLeavesTheOldValuesOrTheNew) {
         ASSERT_THAT(count, testing::AnyOf(flushed, flushed + 1));
         ASSERT_EQ(saved("last").asInt(), count);
     }
+    // What a killed writer left is gone with the next launch; another's temporary stands while it runs.
+    const Files::Path running = Files::Path(file) += format(".new-%d-7", int(getpid()));
+    Files::write(running, "");
+    Store{file};
+    EXPECT_THAT(namesIn(file.parent_path()), ElementsAre("progress.json", running.filename()));
 }
 
 TEST_F(StoreFile, ANameThatLeadsToNoRegularFileIsNeitherReadNorReplaced) {

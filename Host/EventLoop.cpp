@@ -24,11 +24,16 @@ double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch(
 
 void EventLoop::run() {
     mainLoop().step();  // brings on the first scene
-    // All of it before the first frame, and plain colour too, which a later scene draws if this one does not.
+    prepareAtLaunch();
+    play();
+}
+
+// All of the scene before the first frame, and plain colour too, which a later scene draws if this one does
+// not.
+void EventLoop::prepareAtLaunch() {
     mainLoop().render(incoming);
     incoming.addFill({}, {{}, {1, 1}});
     while (preparation.advance(mainLoop().renderer(), incoming)) continue;
-    play();
 }
 
 void EventLoop::play(const FrameWatcher& watcher) {

@@ -25,6 +25,10 @@ double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch(
 void EventLoop::run() {
     mainLoop().step();  // brings on the first scene
     prepareAtLaunch();
+    // Where software draws, the first picture still builds code that the preparing did not, and so takes two
+    // or three frames' time: shown before the clock starts, it delays the title's first picture instead of
+    // holding up its second.
+    window.draw();
     play();
 }
 

@@ -24,11 +24,20 @@ double now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch(
 
 void EventLoop::run() {
     mainLoop().step();  // brings on the first scene
-    // All of it before the first frame, and plain colour too, which a later scene draws if this one does not.
+    prepareAtLaunch();
+    // Where software draws, the first picture still builds code that the preparing did not, and so takes two
+    // or three frames' time: shown before the clock starts, it delays the title's first picture instead of
+    // holding up its second.
+    window.draw();
+    play();
+}
+
+// All of the scene before the first frame, and plain colour too, which a later scene draws if this one does
+// not.
+void EventLoop::prepareAtLaunch() {
     mainLoop().render(incoming);
     incoming.addFill({}, {{}, {1, 1}});
     while (preparation.advance(mainLoop().renderer(), incoming)) continue;
-    play();
 }
 
 void EventLoop::play(const FrameWatcher& watcher) {

@@ -23,6 +23,8 @@ public:
     void run();
     // Plays on from where the game stands, until the window is closed or the watcher says to stop.
     void play(const FrameWatcher& watcher = nullptr);
+    // What `run` readies before the first frame of the scene on show, once the game has been launched.
+    void prepareAtLaunch();
 
     bool isInBackground() const { return inBackground; }
 

@@ -44,12 +44,17 @@ bool save(const Image& image, const std::filesystem::path& file, Encode encode) 
 Image::Image(int width, int height) : width(width), height(height), bytes(std::size_t(rowBytes()) * height) {}
 
 std::optional<Image> Image::load(const std::filesystem::path& file) {
+    auto image = loadQuietly(file);
+    if (!image) LOG_ERROR("cannot read %s: %s", file.c_str(), SDL_GetError());
+    return image;
+}
+
+std::optional<Image> Image::loadQuietly(const std::filesystem::path& file) {
     if (const Surface loaded = own(IMG_Load(file.c_str()))) {
         Image image(loaded->w, loaded->h);
         SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
         if (SDL_BlitSurface(loaded.get(), nullptr, surfaceOver(image).get(), nullptr) == 0) return image;
     }
-    LOG_ERROR("cannot read %s: %s", file.c_str(), SDL_GetError());
     return std::nullopt;
 }
 

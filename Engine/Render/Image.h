@@ -42,6 +42,8 @@ struct Image {
 
     // These log an error that names the file when they fail.
     static std::optional<Image> load(const std::filesystem::path& file);
+    // Logs nothing, and so may be called on any thread.
+    static std::optional<Image> loadQuietly(const std::filesystem::path& file);
     bool saveAsJpeg(const std::filesystem::path& file) const;
     bool saveAsPng(const std::filesystem::path& file) const;
 

@@ -20,6 +20,13 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
     return {};
 }
 
+// Null when the text is no property list.
+pugi::xml_node rootOf(const pugi::xml_document& document) { return document.child("plist").child("dict"); }
+
+const char* textureNameOf(pugi::xml_node root) {
+    return valueOf(valueOf(root, "metadata"), "textureFileName").child_value();
+}
+
 std::optional<Rect> parseRect(const char* text) {
     int x, y, width, height;
     if (std::sscanf(text, "{{%9d,%9d},{%9d,%9d}}", &x, &y, &width, &height) != 4) return std::nullopt;
@@ -41,9 +48,9 @@ struct SpriteSheet::Frames {
     bool parse(const std::string& text, const std::string& plistName) {
         pugi::xml_document document;
         if (!document.load_buffer(text.data(), text.size())) return false;
-        const pugi::xml_node root = document.child("plist").child("dict");
-        const pugi::xml_node textureName = valueOf(valueOf(root, "metadata"), "textureFileName");
-        const auto texture = textureName ? Texture::load(textureName.child_value()) : nullptr;
+        const pugi::xml_node root = rootOf(document);
+        const char* const textureName = textureNameOf(root);
+        const auto texture = *textureName ? Texture::load(textureName) : nullptr;
         if (!texture) return false;
 
         for (pugi::xml_node key : valueOf(root, "frames").children("key")) {
@@ -65,6 +72,15 @@ SpriteSheet::SpriteSheet(const std::string& plistName) : frames(Frames::sheets[p
     if (frames) return;
     frames = std::make_shared<const Frames>(plistName);
     Frames::sheets[plistName] = frames;
+}
+
+std::shared_ptr<const void> SpriteSheet::readAhead(const std::string& plistName) {
+    if (auto loaded = Frames::sheets[plistName].lock()) return loaded;
+    const auto text = Files::readResource(plistName);
+    pugi::xml_document document;
+    if (!text || !document.load_buffer(text->data(), text->size())) return nullptr;
+    const char* const textureName = textureNameOf(rootOf(document));
+    return *textureName ? Texture::readAhead(textureName) : nullptr;
 }
 
 SpriteFrame SpriteSheet::frame(const std::string& name) {

@@ -2,23 +2,69 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
 #include <map>
 
 #include "Engine/Core/Files.h"
 
 namespace engine {
+namespace {
+
+struct Reading {
+    std::future<std::optional<Image>> image;  // no longer valid once taken
+};
+
+std::map<std::string, std::weak_ptr<Texture>>& inUse() {
+    static std::map<std::string, std::weak_ptr<Texture>> textures;
+    return textures;
+}
+
+std::map<std::string, std::weak_ptr<Reading>>& readings() {
+    static std::map<std::string, std::weak_ptr<Reading>> pictures;
+    return pictures;
+}
+
+std::shared_ptr<Reading> readingOf(const std::string& fileName) {
+    const auto found = readings().find(fileName);
+    if (found == readings().end()) return nullptr;
+    auto reading = found->second.lock();
+    if (!reading || !reading->image.valid()) readings().erase(found);
+    return reading && reading->image.valid() ? reading : nullptr;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& fileName) {
-    static std::map<std::string, std::weak_ptr<Texture>> inUse;
-    if (auto texture = inUse[fileName].lock()) return texture;
+    if (auto texture = inUse()[fileName].lock()) return texture;
 
-    const auto file = Files::require(fileName);
-    auto image = file ? Image::load(*file) : std::nullopt;
+    std::optional<Image> image;
+    if (const auto reading = readingOf(fileName)) {
+        image = reading->image.get();
+        readings().erase(fileName);
+    }
+    if (!image) {
+        const auto file = Files::require(fileName);
+        image = file ? Image::load(*file) : std::nullopt;  // and so the error of a read ahead that failed
+    }
     if (!image) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*image));
-    inUse[fileName] = texture;
+    inUse()[fileName] = texture;
     return texture;
 }
+
+std::shared_ptr<const void> Texture::readAhead(const std::string& fileName) {
+    if (auto texture = inUse()[fileName].lock()) return texture;  // kept as it is
+    if (auto reading = readingOf(fileName)) return reading;
+
+    const auto file = Files::require(fileName);
+    if (!file) return nullptr;
+    auto reading = std::make_shared<Reading>();
+    reading->image = std::async(std::launch::async, [file = *file] { return Image::loadQuietly(file); });
+    readings()[fileName] = reading;
+    return reading;
+}
+
+bool Texture::isReadAhead(const std::string& fileName) { return readingOf(fileName) != nullptr; }
 
 Texture::Texture(Image image) : width(image.width), height(image.height), waiting(std::move(image)) {}
 

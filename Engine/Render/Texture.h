@@ -13,6 +13,12 @@ class Texture {
 public:
     // Shared with whoever else holds that file. Null, with an error in the log, when it is missing or broken.
     static std::shared_ptr<Texture> load(const std::string& fileName);
+    // Starts reading the file's picture on a thread of its own, so that a `load` of it while the returned
+    // holder lives takes the picture, waiting for it if need be, instead of reading it then. Null when the
+    // file is missing, with an error in the log.
+    static std::shared_ptr<const void> readAhead(const std::string& fileName);
+    // Whether a picture read ahead waits for a `load` of the file to take it.
+    static bool isReadAhead(const std::string& fileName);
 
     // How a sample between pixels is taken: pictures blend their neighbours, a copy takes them as they are.
     enum class Filter { Smooth, Nearest };

@@ -9,7 +9,10 @@
 // of LP_NUM_THREADS is watched alone. Run it with the cores of a player's machine, e.g. under a virtual
 // display:
 //   taskset -c 0,1 build/release/window_frame_benchmark [--size WxH] [part of a screen's name]
-// The game runs at 90 steps a second; a screen that keeps up shows 90 frames in each of them.
+// The game runs at 90 steps a second; a screen that keeps up shows 90 frames in each of them. Each
+// into-battle watch crosses a change of screen, from a castle's door into its battle, with nothing of the
+// battle drawn before: its longest frame is the one a player would see at that change. Watch one alone, in a
+// process of its own, for a battle's first frames on a cold start: window_frame_benchmark into-battle-1
 
 #include <SDL.h>
 #include <spawn.h>
@@ -99,6 +102,7 @@ int watchScreens(Size screen, const std::string& only) {
     if (!window) return 1;
     const PlayedScreens game(screen);
     host::EventLoop loop(*Application::current(), *window);
+    loop.prepareAtLaunch();  // as the game does before its first frame, curtains' plain colour included
 
     std::printf("threads %d, %d steps a second\n", host::rasteriserThreads::inForce(),
                 int(std::lround(1 / mainLoop().frameInterval())));

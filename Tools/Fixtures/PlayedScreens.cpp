@@ -141,6 +141,30 @@ ScreenVisit busiestSecondOf(const std::string& name, const Run& run, int number)
             }};
 }
 
+// The number of steps into the castle's play after which its door brings on the curtain before the battle.
+std::optional<int> stepsToTheDoor(int castle) {
+    if (!startRun(Stage, castle)) return std::nullopt;
+    for (int steps = 0; steps < LongestPlay; ++steps) {
+        if (!isPlaying()) return playScene() ? std::nullopt : std::optional(steps);  // null: in the curtain
+        step();
+    }
+    return std::nullopt;
+}
+
+// From a second before the castle's door, through the curtain, to the battle's first frames. Nothing of the
+// battle is drawn before, so its first frames cost what they cost a player.
+ScreenVisit intoBattle(int boss) {
+    constexpr int LeadFrames = Second;
+    constexpr int CurtainFrames = 2 * Second;
+    const int castle = boss * StagesPerWorld;
+    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second, [castle] {
+                const auto door = stepsToTheDoor(castle);
+                if (!door || *door < LeadFrames || !startRun(Stage, castle)) return false;
+                for (int steps = 0; steps < *door - LeadFrames; ++steps) step();
+                return isPlaying();
+            }};
+}
+
 bool showMap(int cleared, bool unlocking) {
     startProgressWith(cleared);
     show(SelectScene::createScene(Normal, unlocking));
@@ -223,6 +247,7 @@ std::vector<ScreenVisit> PlayedScreens::visits() {
     for (int stage = 1; stage <= StageCount; ++stage)
         visits.push_back(busiestSecondOf("stage", Stage, stage));
     for (int boss = 1; boss <= WorldCount; ++boss) visits.push_back(busiestSecondOf("battle", Battle, boss));
+    for (int boss = 1; boss <= WorldCount; ++boss) visits.push_back(intoBattle(boss));
 
     const std::vector<ScreenVisit> afterPlay = {
         {"result-overlay", Second,

@@ -11,6 +11,7 @@
 #include "Classes/Game/Scenes/Screens.h"
 #include "Classes/Game/Sprites/ProgressNode.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/SpriteSheet.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ bool GameScene::init(_GameMode mode, int stage, bool retry) {
     isRetry = retry;
     setLayers();
     setSprites();
+    if (isCastleStage(stage)) battleHelpSheet = SpriteSheet::readAhead(HelpLayer::SheetName);
     return true;
 }
 

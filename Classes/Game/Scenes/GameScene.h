@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Classes/Game/Layers/Stage/GameLayerDelegate.h"
 #include "Classes/Game/Scenes/PlayScene.h"
 #include "Engine/Scene/Scene.h"
@@ -41,4 +43,6 @@ private:
     int scoreOfLoss() const override { return percentReached(); }
 
     bool isRetry = false;
+    // At a castle, the help's sheet is kept for the battle's, which comes in the middle of a frame.
+    std::shared_ptr<const void> battleHelpSheet;
 };

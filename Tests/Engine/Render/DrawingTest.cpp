@@ -269,6 +269,36 @@ TEST_F(Drawing, ASheetStaysWhileAnyoneHoldsItAndItsSpritesOutliveIt) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("green")));
 }
 
+TEST_F(Drawing, ASheetReadAheadIsTakenByTheSheetOfItsNameOrDroppedWithItsHolder) {
+    std::string laterText = SheetText;
+    laterText.replace(laterText.find("quarters.png"), std::string_view("quarters.png").size(), "later.png");
+    Files::write(resources / "later.plist", laterText);
+    quarters().saveAsPng(resources / "later.png");
+    sheet.reset();
+
+    auto unused = SpriteSheet::readAhead("later.plist");
+    EXPECT_TRUE(Texture::isReadAhead("later.png"));
+    unused.reset();
+    EXPECT_FALSE(Texture::isReadAhead("later.png"));
+
+    const auto ahead = SpriteSheet::readAhead("later.plist");
+    EXPECT_TRUE(Texture::isReadAhead("later.png"));
+    const SpriteSheet later("later.plist");
+    EXPECT_FALSE(Texture::isReadAhead("later.png"));
+    addCentred(Sprite::create("all"));
+    EXPECT_THAT(corners(), ElementsAre(Red, Green, Blue, Black));
+
+    // A sheet already loaded is only kept.
+    const auto kept = SpriteSheet::readAhead("patch.plist");
+    EXPECT_FALSE(Texture::isReadAhead("patch.png"));
+    patchSheet.reset();
+    EXPECT_NE(SpriteSheet::frame("patch").texture, nullptr);
+
+    LogRecord log;
+    EXPECT_EQ(SpriteSheet::readAhead("none.plist"), nullptr);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("none.plist")));
+}
+
 TEST_F(Drawing, AMissingOrBrokenResourceIsAnErrorThatNamesItAndDrawsNothing) {
     const std::pair<std::string, std::function<void(const std::string&)>> kinds[] = {
         {"bad.png", [&](const std::string& name) { addCentred(Sprite::createFromFile(name)); }},

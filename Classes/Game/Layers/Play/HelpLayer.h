@@ -16,6 +16,8 @@ protected:
 // Teaches the one button before play begins. Any touch fades it away.
 class HelpLayer : public ModalLayer {
 public:
+    static constexpr const char* SheetName = "help_gameimage.plist";
+
     static HelpLayer* create() { return engine::make<HelpLayer>(); }
     HelpLayer() { setPassesOpacity(true); }
     bool init();
@@ -35,6 +37,6 @@ private:
     void setBG() { addVeil(Veil); }
     void finish();
 
-    engine::SpriteSheet sheet{"help_gameimage.plist"};
+    engine::SpriteSheet sheet{SheetName};
     HelpDelegate* delegate = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Classes/App/CommonFunction.h"
 #include "Classes/App/Look.h"
 #include "Classes/App/NativeInterface.h"
+#include "Classes/Game/Layers/Play/HelpLayer.h"
 #include "Classes/Game/Sprites/Select/StageCaption.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Core/Log.h"
@@ -15,6 +16,7 @@ using namespace engine;
 bool LoadingLayer::initWithDelegate(LoadingDelegate* newDelegate, int stage) {
     if (!ModalLayer::init()) return false;
     delegate = newDelegate;
+    helpSheet = SpriteSheet::readAhead(HelpLayer::SheetName);
     setBG();
     setParts(stage);
     setDelayTimes();

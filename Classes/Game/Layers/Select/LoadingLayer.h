@@ -37,6 +37,8 @@ private:
     void endUpdateProgress();
 
     engine::SpriteSheet sheet{"loading_gameimage.plist"};
+    // The stage's help, read while the overlay shows, so that its Start brings the stage on without a stall.
+    std::shared_ptr<const void> helpSheet;
     LoadingDelegate* delegate = nullptr;
     std::map<int, float> delayTimes;  // the percentage at which a stall begins, and its seconds left
     float progress = 0;

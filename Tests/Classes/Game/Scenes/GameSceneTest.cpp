@@ -9,7 +9,9 @@
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/SpriteSheet.h"
 #include "Tests/Support/FrontEndTest.h"
+#include "Tests/Support/LogRecord.h"
 #include "Tools/Fixtures/InstallStage.h"
 #include "Tools/Fixtures/StageBuilder.h"
 #include "Tools/Replay/StageReplay.h"
@@ -398,6 +400,21 @@ TEST_F(StageScreen, DoorOfABossStageLeadsToItsBattleAndBooksNothing) {
                                                   "SE_Door.wav", "BGM_Battle.mp3"));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(8), 0);
     EXPECT_THAT(java.calls, Not(Contains(StartsWith("reportScore"))));
+}
+
+// Its help would otherwise be decoded in the frame in which the door is reached.
+TEST_F(StageScreen, OnlyACastleKeepsTheHelpsSheetAfterItsHelpHasGoneForItsBattle) {
+    for (const int stage : {7, 8}) {
+        SCOPED_TRACE(stage);
+        ObjectsData course = levelStage();
+        course.hasBoss = stage == 8;
+        enter(course, stage);
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        const LogRecord log;  // a sheet that is gone names the frame in an error
+        ASSERT_TRUE(inSight("help_start_jp.png").empty());
+        EXPECT_EQ(engine::SpriteSheet::frame("help_start_jp.png").texture != nullptr, stage == 8);
+    }
 }
 
 TEST_F(StageScreen, BusyStageKeepsToTenDrawCallsAndGathersNoNodes) {

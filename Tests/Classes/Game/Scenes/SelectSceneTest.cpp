@@ -5,6 +5,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Store.h"
+#include "Engine/Render/Texture.h"
 #include "Tests/Support/FrontEndTest.h"
 #include "Tests/Support/LogRecord.h"
 
@@ -126,6 +127,21 @@ TEST_F(Map, TheHeroMakesHisWayToTheTouchedStage) {
         EXPECT_THAT(textsInSight(), Contains(number).Times(3)) << "plate, caption and overlay";
         EXPECT_EQ(audio().audibleMusic(), "");
     }
+}
+
+// Decoded when Start is touched, the help's picture would hold up the frame.
+TEST_F(Map, TheLoadingOverlayReadsTheHelpAheadForTheStageThatItsStartBringsOn) {
+    constexpr const char* HelpPicture = "help_gameimage.png";
+    browse(0);
+    EXPECT_FALSE(engine::Texture::isReadAhead(HelpPicture));
+    tapStageOnMap(1);
+    ASSERT_TRUE(runUntil([&] { return isLoading(); }, 1));
+    EXPECT_TRUE(engine::Texture::isReadAhead(HelpPicture));
+
+    ASSERT_TRUE(runUntil([] { return !inSight("loading_start_jp.png").empty(); }, 7));
+    tapPicture("loading_start_jp.png");
+    EXPECT_FALSE(engine::Texture::isReadAhead(HelpPicture)) << "taken by the stage's help";
+    EXPECT_TRUE(runUntilScreen(SceneTags::GameTag, 2));
 }
 
 TEST_F(Map, ALockedStageDoesNotOpen) {

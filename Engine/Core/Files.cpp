@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -45,20 +46,26 @@ using Refusal = Reading::Refusal;
 Reading refusal(Refusal why, std::string reason) { return {std::nullopt, why, std::move(reason)}; }
 
 Reading failure(int error) {
-    if (error == ENOENT) return refusal(Refusal::Missing, "does not exist");
+    // A name under one that is no folder does not exist either.
+    if (error == ENOENT || error == ENOTDIR) return refusal(Refusal::Missing, "does not exist");
     return refusal(Refusal::Unreadable, format("cannot be read (%s)", std::strerror(error)));
+}
+
+const char* kindOf(const struct stat& file) {
+    return S_ISREG(file.st_mode)    ? "a regular file"
+           : S_ISFIFO(file.st_mode) ? "a named pipe"
+           : S_ISCHR(file.st_mode)  ? "a character device"
+           : S_ISBLK(file.st_mode)  ? "a block device"
+           : S_ISDIR(file.st_mode)  ? "a folder"
+           : S_ISSOCK(file.st_mode) ? "a socket"
+           : S_ISLNK(file.st_mode)  ? "a link"
+                                    : "something else";
 }
 
 // Empty for a regular file.
 std::string whatElseItIs(const struct stat& file) {
     if (S_ISREG(file.st_mode)) return "";
-    const char* kind = S_ISFIFO(file.st_mode)   ? "a named pipe"
-                       : S_ISCHR(file.st_mode)  ? "a character device"
-                       : S_ISBLK(file.st_mode)  ? "a block device"
-                       : S_ISDIR(file.st_mode)  ? "a folder"
-                       : S_ISSOCK(file.st_mode) ? "a socket"
-                                                : "something else";
-    return format("is %s, not a regular file", kind);
+    return format("is %s, not a regular file", kindOf(file));
 }
 
 Reading tooLarge(std::size_t maxBytes) {
@@ -67,6 +74,8 @@ Reading tooLarge(std::size_t maxBytes) {
 
 // Between a file's name and the process and number of a temporary that is to replace it.
 constexpr const char* TemporaryMark = ".new-";
+// A write takes milliseconds: a temporary that has not changed for this long is no longer being written.
+constexpr std::time_t StillSeconds = 60;
 
 Path folderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
@@ -75,7 +84,7 @@ int followLinks(Path& path) {
     constexpr int MostLinks = 40;  // as many as the system follows in one name
     for (int count = 0; count < MostLinks; ++count) {
         struct stat status {};
-        if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+        if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
         if (!S_ISLNK(status.st_mode)) return 0;
         std::error_code error;
         const Path target = std::filesystem::read_symlink(path, error);
@@ -106,6 +115,13 @@ public:
         if (!isKept) unlinkat(folder, name.c_str(), 0);
     }
 
+    // The owner, where the process may give it, and the permission bits of the file that it replaces.
+    bool takeOwnerAndMode(const struct stat& replaced) const {
+        if (descriptor < 0) return false;
+        if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 && errno != EPERM && errno != EINVAL)
+            return false;
+        return fchmod(descriptor, replaced.st_mode & 07777) == 0;
+    }
     bool writeAndSync(std::string_view bytes) const {
         if (descriptor < 0) return false;
         while (!bytes.empty()) {
@@ -127,18 +143,69 @@ private:
     bool isKept = false;
 };
 
-// Returns 0, or the system's error number.
-int replaceFile(const Path& name, std::string_view bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(folderOf(name), error);
+// Empty when the folder is there or the write can make it; otherwise why it cannot, to follow "cannot write
+// FILE: ". The nearest name on the way that exists tells.
+std::string folderFault(const Path& folder, bool mayMake) {
+    for (Path at = folder;; at = at.parent_path()) {
+        struct stat status {};
+        if (stat(at.c_str(), &status) == 0) {
+            if (!S_ISDIR(status.st_mode)) return format("%s is %s, not a folder", at.c_str(), kindOf(status));
+            return at == folder || mayMake ? "" : format("there is no folder %s", folder.c_str());
+        }
+        if (errno == ENOTDIR) continue;  // a name further up is no folder, and tells what it is
+        if (errno != ENOENT) return format("%s cannot be looked at (%s)", at.c_str(), std::strerror(errno));
+        if (lstat(at.c_str(), &status) == 0) {
+            std::error_code ignored;
+            return format("%s is a link to %s, which does not exist", at.c_str(),
+                          std::filesystem::read_symlink(at, ignored).c_str());
+        }
+        if (!at.has_relative_path()) return "";
+    }
+}
+
+// Empty, or why the file was not replaced, to follow "cannot write NAME: ".
+std::string replaceFile(const Path& name, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folderOf(name), ignored);
     Path file = name;
-    if (const int reason = followLinks(file)) return reason;
+    if (const int reason = followLinks(file)) return std::strerror(reason);
     const OpenFile folder(folderOf(file), O_RDONLY | O_DIRECTORY);
-    if (!folder.isOpen()) return error ? error.value() : errno;
+    if (!folder.isOpen()) {
+        const int reason = errno;
+        const std::string fault = folderFault(folderOf(file), file == name);
+        return fault.empty() ? std::strerror(reason) : fault;
+    }
+
+    // Judged now, as the file may have been swapped for something else since the game looked last.
+    struct stat replaced {};
+    const bool isThere =
+        fstatat(folder.descriptor, file.filename().c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!isThere && errno != ENOENT) return std::strerror(errno);
+    if (const std::string other = isThere ? whatElseItIs(replaced) : ""; !other.empty())
+        return format("%s %s, and is left as it is", file.c_str(), other.c_str());
 
     Temporary temporary(folder.descriptor, file.filename());
-    if (!temporary.writeAndSync(bytes) || !temporary.renameTo(file.filename())) return errno;
-    return fsync(folder.descriptor) == 0 ? 0 : errno;
+    if ((isThere && !temporary.takeOwnerAndMode(replaced)) || !temporary.writeAndSync(bytes) ||
+        !temporary.renameTo(file.filename()))
+        return std::strerror(errno);
+    return fsync(folder.descriptor) == 0 ? "" : std::strerror(errno);
+}
+
+// The process that the name says is writing the temporary, when the name is one that this game gives a
+// temporary beside the file, exactly: the file's name, the mark, then a process and a number in plain digits.
+std::optional<pid_t> writerOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(TemporaryMark)) return std::nullopt;
+    const std::string_view rest = name.substr(file.size() + std::strlen(TemporaryMark));
+    const char* const end = rest.data() + rest.size();
+    int pid = 0;
+    unsigned number = 0;
+    const auto [afterPid, pidFault] = std::from_chars(rest.data(), end, pid);
+    if (pidFault != std::errc() || afterPid == end || *afterPid != '-') return std::nullopt;
+    const auto [afterNumber, numberFault] = std::from_chars(afterPid + 1, end, number);
+    if (numberFault != std::errc() || afterNumber != end) return std::nullopt;
+    // No sign, no leading zero, nothing left over: the very name that the write gave it.
+    if (pid <= 0 || format("%d-%u", pid, number) != rest) return std::nullopt;
+    return pid;
 }
 
 }  // namespace
@@ -209,13 +276,24 @@ std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
 
 std::optional<Path> Files::linkedFile(const Path& file) {
     Path linked = file;
-    return followLinks(linked) == 0 ? std::optional(linked) : std::nullopt;
+    const int reason = followLinks(linked);
+    if (reason == 0) return linked;
+    errno = reason;
+    return std::nullopt;
+}
+
+std::string Files::whyItCannotBeMade(const Path& file) {
+    const auto linked = linkedFile(file);
+    if (!linked) return std::strerror(errno);
+    const std::string fault = folderFault(folderOf(*linked), *linked == file);
+    if (fault.empty() || *linked == file) return fault;
+    return format("it leads to %s, and %s", linked->c_str(), fault.c_str());
 }
 
 bool Files::write(const Path& file, std::string_view bytes) {
-    const int reason = replaceFile(file, bytes);
-    if (reason != 0) LOG_ERROR("cannot write %s: %s", file.c_str(), std::strerror(reason));
-    return reason == 0;
+    const std::string fault = replaceFile(file, bytes);
+    if (!fault.empty()) LOG_ERROR("cannot write %s: %s", file.c_str(), fault.c_str());
+    return fault.empty();
 }
 
 void Files::removeLeftTemporaries(const Path& name) {
@@ -223,21 +301,21 @@ void Files::removeLeftTemporaries(const Path& name) {
     if (followLinks(file) != 0) return;
     const OpenFile folder(folderOf(file), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) return;
-    const std::string prefix = file.filename().string() + TemporaryMark;
+    const std::string fileName = file.filename();
+    const std::time_t now = std::time(nullptr);
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folderOf(file), error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string left = entry->path().filename();
-        int pid = 0;
-        unsigned number = 0;
-        if (!left.starts_with(prefix) ||
-            std::sscanf(left.c_str() + prefix.size(), "%d-%u", &pid, &number) != 2 || pid <= 0)
-            continue;
-        if (kill(pid, 0) == 0 || errno != ESRCH) continue;  // its game may still be saving
+        const auto writer = writerOf(left, fileName);
         struct stat status {};
-        if (fstatat(folder.descriptor, left.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode))
-            unlinkat(folder.descriptor, left.c_str(), 0);
+        if (!writer || fstatat(folder.descriptor, left.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        // Another user's, or one that a save may still be writing, as one of a game that this process cannot
+        // see, in a container or on another machine that shares the folder.
+        if (!S_ISREG(status.st_mode) || status.st_uid != geteuid() || now - status.st_mtime < StillSeconds)
+            continue;
+        if (kill(*writer, 0) == 0 || errno != ESRCH) continue;  // its game may still be saving
+        unlinkat(folder.descriptor, left.c_str(), 0);
     }
 }
 

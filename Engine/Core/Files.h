@@ -49,17 +49,27 @@ public:
     static std::optional<std::string> readRequired(const Path& file, std::size_t maxBytes);
 
     // The file that a name leads to through its links, which may not exist yet; the name itself when it
-    // is no link. Nothing when the links cannot be followed to an end, as when they go round in a ring.
+    // is no link. Nothing, with errno set, when the links cannot be followed to an end, as when they go round
+    // in a ring.
     static std::optional<Path> linkedFile(const Path& file);
+    // Empty when a write can make the file that the name leads to, which does not exist yet; otherwise why
+    // not, as "/a is a link to /b, which does not exist". The name's own folder is made by the write, but not
+    // one that a link leads into.
+    static std::string whyItCannotBeMade(const Path& file);
     // Replaces the file that the name leads to, durably and in one step, in the file's own folder, so that a
-    // link stays a link. No name that stands in that folder can make it block or write elsewhere. A failure
-    // is one error in the log and leaves the old file whole.
+    // link stays a link and the file keeps its permissions and, where the process may give it, its owner.
+    // Only a regular file is replaced, or a missing one made; a pipe, a device, a socket or a folder at the
+    // end of the links is left as it is, as judged at the time of the write. No name that stands in that
+    // folder can make it block or write elsewhere. A failure is one error in the log that names what stood in
+    // the way, and leaves the old file whole.
     static bool write(const Path& file, std::string_view bytes);
     // Gives the file a new name, but only one that is free. Returns 0, or the system's error number:
     // EEXIST when the name is taken.
     static int renameToFreeName(const Path& file, const Path& name);
     // A write cut short, as when its process is killed, leaves its temporary beside the file. This removes
-    // those of processes that no longer run.
+    // those of processes that no longer run: only regular files of this user, under the very names that the
+    // write gives them, and not changed for a minute, since a game that this process cannot see, as in a
+    // container or on another machine, may still be writing one.
     static void removeLeftTemporaries(const Path& file);
 };
 

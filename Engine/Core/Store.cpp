@@ -80,7 +80,7 @@ Store::Store(std::filesystem::path path) : file(std::move(path)) {
     Files::removeLeftTemporaries(file);
     const Files::Reading reading = Files::readFile(file, MaxFileBytes);
     if (reading.refusal == Refusal::Missing) {
-        noteMissingLinkedFile();
+        noteMissingFile();
     } else if (reading.refusal == Refusal::NotAFile) {
         leaveAlone(reading.reason);
     } else if (!reading.bytes || !parse(*reading.bytes)) {
@@ -134,7 +134,7 @@ bool Store::parse(const std::string& text) {
 void Store::setAside(const std::string& fault) {
     const auto damaged = Files::linkedFile(file);
     std::filesystem::path aside;
-    int error = damaged ? EEXIST : ELOOP;
+    int error = damaged ? EEXIST : errno;
     for (int number = 1; error == EEXIST; ++number) {
         aside = format("%s.damaged-%d", damaged->c_str(), number);
         error = Files::renameToFreeName(*damaged, aside);
@@ -158,12 +158,18 @@ void Store::leaveAlone(const std::string& fault) {
 }
 
 // A link that leads nowhere yet, as to a folder that is synced, may well be meant; the first save makes the
-// file that it names. Yet it may lead somewhere unintended, so it is said once.
-void Store::noteMissingLinkedFile() const {
+// file that it names. Yet it may lead somewhere unintended, so it is said once, as is what keeps any save
+// from making the file.
+void Store::noteMissingFile() const {
     const auto linked = Files::linkedFile(file);
-    if (!linked || *linked == file) return;
-    LOG_ERROR("%s leads to %s, which does not exist; the game starts afresh and saves there", file.c_str(),
-              linked->c_str());
+    if (const std::string fault = Files::whyItCannotBeMade(file); !fault.empty()) {
+        LOG_ERROR(
+            "%s cannot be made, as %s; the game starts afresh and every save fails until that is mended",
+            file.c_str(), fault.c_str());
+    } else if (linked && *linked != file) {
+        LOG_ERROR("%s leads to %s, which does not exist; the game starts afresh and saves there",
+                  file.c_str(), linked->c_str());
+    }
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ private:
     bool parse(const std::string& text);
     void setAside(const std::string& fault);
     void leaveAlone(const std::string& fault);
-    void noteMissingLinkedFile() const;
+    void noteMissingFile() const;
 
     std::filesystem::path file;
     std::map<std::string, Value> values;

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +117,36 @@ int killWriterAfter(const Files::Path& file, useconds_t delay) {
     return count;
 }
 
+// Saves the store, and gives the name that its next save will first try for its temporary, from the name
+// that this one took: the same, with the number after the last dash one higher.
+std::string nextTemporaryName(const Store& store, const Files::Path& folder) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE);
+    EXPECT_TRUE(store.flush());
+    alignas(inotify_event) char events[4096];
+    const ssize_t length = read(watch, events, sizeof events);
+    close(watch);
+    for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        const std::string name = event->len ? event->name : "";
+        at += sizeof(inotify_event) + event->len;
+        if (!name.starts_with("progress.json.new-")) continue;
+        const std::size_t dash = name.rfind('-');
+        return name.substr(0, dash + 1) + std::to_string(std::stoul(name.substr(dash + 1)) + 1);
+    }
+    ADD_FAILURE() << "the save made no temporary";
+    return "";
+}
+
+// As if it had been left there two minutes ago.
+void ageByTwoMinutes(const Files::Path& at) {
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 120;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << at;
+}
+
 // Sorted.
 std::vector<std::string> namesIn(const Files::Path& folder) {
     std::vector<std::string> names;
@@ -180,11 +213,72 @@ TEST_F(StoreFile, WriterKilledInMidFlushLeavesTheOldValuesOrTheNew) {
         ASSERT_THAT(count, testing::AnyOf(flushed, flushed + 1));
         ASSERT_EQ(saved("last").asInt(), count);
     }
-    // What a killed writer left is gone with the next launch; another's temporary stands while it runs.
+    // What a killed writer left is gone with the next launch once it has lain still; a running game's stays.
     const Files::Path running = Files::Path(file) += format(".new-%d-7", int(getpid()));
     Files::write(running, "");
+    for (const auto& name : namesIn(file.parent_path())) ageByTwoMinutes(file.parent_path() / name);
     Store{file};
     EXPECT_THAT(namesIn(file.parent_path()), ElementsAre("progress.json", running.filename()));
+}
+
+TEST_F(StoreFile, TheLaunchRemovesOnlyTheTemporariesThatSavesOfEndedGamesLeft) {
+    std::filesystem::create_directories(file.parent_path());
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    int hold[2];
+    ASSERT_EQ(pipe(hold), 0);
+    const pid_t running = fork();
+    if (running == 0) {
+        close(hold[1]);
+        char any;
+        _exit(read(hold[0], &any, 1) < 0);
+    }
+    const auto temporary = [&](pid_t pid, const char* rest = "-0") {
+        return file.string() + format(".new-%d%s", int(pid), rest);
+    };
+    const bool isOwner = geteuid() == 0;  // only the system's owner can give a file away
+    const auto regular = [](const Files::Path& at) { ASSERT_TRUE(Files::write(at, "{}")); };
+    const auto old = [&](const Files::Path& at) { regular(at), ageByTwoMinutes(at); };
+    using Make = std::function<void(const Files::Path&)>;
+    const std::tuple<const char*, std::string, Make, bool> cases[] = {
+        {"an ended game's", temporary(ended), old, true},
+        {"an ended game's, written a moment ago", temporary(ended, "-1"), regular, false},
+        {"a running game's", temporary(running), old, false},
+        {"this game's", temporary(getpid()), old, false},
+        {"another user's", temporary(ended, "-2"),
+         [&](const Files::Path& at) {
+             old(at);
+             if (isOwner) {
+                 ASSERT_EQ(lchown(at.c_str(), 65534, 65534), 0);
+             }
+         },
+         !isOwner},
+        {"a folder", temporary(ended, "-3"),
+         [](const Files::Path& at) { std::filesystem::create_directory(at), ageByTwoMinutes(at); }, false},
+        {"a link", temporary(ended, "-4"),
+         [&](const Files::Path& at) { std::filesystem::create_symlink(file, at), ageByTwoMinutes(at); },
+         false},
+        {"a copy", temporary(ended, "-0 (copy)"), old, false},
+        {"a backup", temporary(ended, "-0.bak"), old, false},
+        {"more after the number", temporary(ended, "-1x"), old, false},
+        {"no number", temporary(ended, "-"), old, false},
+        {"a sign", file.string() + format(".new-+%d-6", int(ended)), old, false},
+        {"a space", file.string() + format(".new- %d-6", int(ended)), old, false},
+        {"a leading zero", file.string() + format(".new-0%d-6", int(ended)), old, false},
+        {"a process that wraps", file.string() + format(".new-%lld-6", (1ll << 32) + ended), old, false},
+        {"another file's", (folder / "not/yet/there/other.json").string() + format(".new-%d-0", int(ended)),
+         old, false},
+    };
+    for (const auto& [name, at, make, isRemoved] : cases) make(at);
+    Store{file};
+    for (const auto& [name, at, make, isRemoved] : cases)
+        EXPECT_EQ(std::filesystem::symlink_status(at).type() == std::filesystem::file_type::not_found,
+                  isRemoved)
+            << name;
+    close(hold[1]);
+    waitpid(running, nullptr, 0);
+    close(hold[0]);
 }
 
 TEST_F(StoreFile, ANameThatLeadsToNoRegularFileIsNeitherReadNorReplaced) {
@@ -276,18 +370,21 @@ TEST_F(StoreFile, NoNameInTheFolderHoldsASaveUpOrLeadsItElsewhere) {
     };
     for (const auto& [name, make, leftElsewhere] : cases) {
         const TempFolder saves;
-        const Files::Path progress = saves / "progress.json", temporary = saves / "progress.json.new";
-        make(temporary);
-        const auto kind = std::filesystem::symlink_status(temporary).type();
+        const Files::Path progress = saves / "progress.json";
         Store store(progress);
+        store.set("tries", 3);
+        // Stands where the next save's temporary would be made.
+        const Files::Path planted = saves / nextTemporaryName(store, saves.path);
+        make(planted);
+        const auto kind = std::filesystem::symlink_status(planted).type();
         store.set("tries", 4);
 
         EXPECT_TRUE(store.flush()) << name;
         EXPECT_EQ(std::filesystem::symlink_status(progress).type(), std::filesystem::file_type::regular)
             << name;
         EXPECT_EQ(Store(progress).get("tries", 0), 4) << name;
-        EXPECT_EQ(std::filesystem::symlink_status(temporary).type(), kind) << name;
-        EXPECT_THAT(namesIn(saves.path), ElementsAre("progress.json", "progress.json.new")) << name;
+        EXPECT_EQ(std::filesystem::symlink_status(planted).type(), kind) << name;
+        EXPECT_THAT(namesIn(saves.path), ElementsAre("progress.json", planted.filename())) << name;
         EXPECT_EQ(Files::read(elsewhere), leftElsewhere) << name;
         std::filesystem::remove(elsewhere);
         if (reader >= 0) close(std::exchange(reader, -1));
@@ -382,4 +479,86 @@ TEST_F(StoreFile, WhatIsSavedIsWhatTheNextLaunchReads) {
     EXPECT_FALSE(store.flush());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot write " + file.string())));
     EXPECT_EQ(Files::read(file), before);
+}
+
+TEST_F(StoreFile, TheFileKeepsItsPermissionsAndItsOwner) {
+    const bool isOwner = geteuid() == 0;  // only the system's owner can give a file away
+    for (const mode_t mode : {0600, 0444, 0640, 0664}) {
+        save("tries", 1);
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        if (isOwner) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+        save("tries", 2);
+
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+        if (isOwner) {
+            EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(65534u, 65534u));
+        }
+        EXPECT_EQ(saved("tries").asInt(), 2);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {
+    std::filesystem::create_directories(file.parent_path());
+    const Files::Path pipe = folder / "pipe", socketFile = folder / "socket", inner = folder / "folder";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(inner);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{AF_UNIX, {}};
+    socketFile.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const Files::Path regular = folder / "regular";
+    Files::write(regular, R"({"tries": 1})");
+    std::filesystem::create_symlink(regular, file);
+    Store store(file);
+
+    for (const auto& [end, kind] :
+         {std::pair{pipe, "a named pipe"}, {socketFile, "a socket"}, {inner, "a folder"}}) {
+        const auto type = std::filesystem::symlink_status(end).type();
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(end, file);
+        const LogRecord log;
+        store.set("tries", 2);
+        EXPECT_FALSE(store.flush()) << kind;
+        EXPECT_THAT(log.errors,
+                    ElementsAre(AllOf(HasSubstr("cannot write " + file.string()),
+                                      HasSubstr(end.string() + " is " + kind), HasSubstr("left as it is"))));
+        EXPECT_EQ(std::filesystem::symlink_status(end).type(), type) << kind;
+        EXPECT_TRUE(std::filesystem::is_symlink(file)) << kind;
+    }
+    close(listener);
+}
+
+// Each is said once as the game starts, and each failed save says the same.
+TEST_F(StoreFile, WhatKeepsASaveFromBeingMadeIsSaidAsItIs) {
+    const Files::Path saves = folder / "saves", progress = saves / "progress.json";
+    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+        {"a file for the folder", [&] { Files::write(saves, "x"); },
+         saves.string() + " is a regular file, not a folder"},
+        {"a folder that is a link to nothing",
+         [&] { std::filesystem::create_symlink(folder / "nowhere", saves); },
+         saves.string() + " is a link to " + (folder / "nowhere").string() + ", which does not exist"},
+        {"a link into a folder that does not exist",
+         [&] {
+             std::filesystem::create_directory(saves);
+             std::filesystem::create_symlink(folder / "nowhere/progress.json", progress);
+         },
+         "there is no folder " + (folder / "nowhere").string()},
+    };
+    for (const auto& [name, make, fault] : cases) {
+        make();
+        const LogRecord log;
+        Store store(progress);
+        store.set("tries", 1);
+        EXPECT_FALSE(store.flush()) << name;
+        EXPECT_THAT(log.errors,
+                    ElementsAre(AllOf(HasSubstr(progress.string() + " cannot be made"), HasSubstr(fault)),
+                                AllOf(HasSubstr("cannot write " + progress.string()), HasSubstr(fault))))
+            << name;
+        std::filesystem::remove_all(saves);
+    }
 }

@@ -27,13 +27,26 @@ Value plainValueOf(const rapidjson::Value& json) {
     return {};
 }
 
+// Empty for a number that a Value holds as it is.
+std::string digitsOf(const rapidjson::Value& json) {
+    if (json.IsInt()) return "";
+    if (json.IsInt64()) return std::to_string(json.GetInt64());
+    if (json.IsUint64()) return std::to_string(json.GetUint64());
+    return "";
+}
+
+const char* kindOf(const rapidjson::Value& json) {
+    return json.IsNull() ? "null" : json.IsArray() ? "a list" : "an object";
+}
+
 template <class Writer>
 bool writeText(Writer& writer, const std::string& text) {
     return writer.String(text.data(), text.size());
 }
 
 template <class Writer>
-bool writeValue(Writer& writer, const Value& value) {
+bool writeValue(Writer& writer, const Value& value, const std::string* digits) {
+    if (digits) return writer.RawValue(digits->data(), digits->size(), rapidjson::kNumberType);
     switch (value.kind()) {
         case Value::Kind::Boolean: return writer.Bool(value.asBool());
         case Value::Kind::Integer: return writer.Int(value.asInt());
@@ -55,12 +68,16 @@ std::string faultIn(const std::string& key, const Value& value) {
 // The values as the file holds them; nothing, with an error in the log, when one cannot be written.
 template <class Writer>
 std::optional<std::string> fileText(const std::filesystem::path& file,
-                                    const std::map<std::string, Value>& values) {
+                                    const std::map<std::string, Value>& values,
+                                    const std::map<std::string, std::string>& wholeNumbers) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.StartObject();
     for (const auto& [key, value] : values) {
-        if (writeText(writer, key) && writeValue(writer, value)) continue;
+        const auto digits = wholeNumbers.find(key);
+        if (writeText(writer, key) &&
+            writeValue(writer, value, digits == wholeNumbers.end() ? nullptr : &digits->second))
+            continue;
         LOG_ERROR("cannot write %s: %s is not a finite number", file.c_str(), key.c_str());
         return std::nullopt;
     }
@@ -79,13 +96,17 @@ Store::Store(std::filesystem::path path) : file(std::move(path)) {
     using Refusal = Files::Reading::Refusal;
     Files::removeLeftTemporaries(file);
     const Files::Reading reading = Files::readFile(file, MaxFileBytes);
+    std::optional<int> dropped;
     if (reading.refusal == Refusal::Missing) {
         noteMissingFile();
     } else if (reading.refusal == Refusal::NotAFile) {
         leaveAlone(reading.reason);
-    } else if (!reading.bytes || !parse(*reading.bytes)) {
+    } else if (!reading.bytes || !(dropped = parse(*reading.bytes))) {
         values.clear();
+        wholeNumbers.clear();
         setAside(reading.bytes ? "is damaged" : reading.reason);
+    } else if (*dropped > 0) {
+        flush();  // so that the same errors do not come back at every launch
     }
 }
 
@@ -100,6 +121,7 @@ bool Store::set(const std::string& key, Value value) {
         return false;
     }
     values[key] = std::move(value);
+    wholeNumbers.erase(key);
     return true;
 }
 
@@ -107,9 +129,9 @@ bool Store::flush() const {
     if (file.empty()) return false;
 
     // Indented for a reader, unless only the plain form fits in what the next launch reads.
-    auto text = fileText<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(file, values);
+    auto text = fileText<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(file, values, wholeNumbers);
     if (text && text->size() > MaxFileBytes)
-        text = fileText<rapidjson::Writer<rapidjson::StringBuffer>>(file, values);
+        text = fileText<rapidjson::Writer<rapidjson::StringBuffer>>(file, values, wholeNumbers);
     if (!text) return false;
     if (text->size() > MaxFileBytes) {
         LOG_ERROR("cannot write %s: its %zu bytes would be more than the %zu that are read back",
@@ -119,15 +141,25 @@ bool Store::flush() const {
     return Files::write(file, *text);
 }
 
-bool Store::parse(const std::string& text) {
+std::optional<int> Store::parse(const std::string& text) {
     rapidjson::Document document;
-    if (!parseJson(document, text) || !document.IsObject()) return false;
+    if (!parseJson(document, text) || !document.IsObject()) return std::nullopt;
 
+    int dropped = 0;
     for (const auto& member : document.GetObject()) {
+        const std::string key = textOf(member.name);
         Value value = plainValueOf(member.value);
-        if (value.kind() == Value::Kind::None || !set(textOf(member.name), std::move(value))) return false;
+        if (value.kind() == Value::Kind::None) {
+            LOG_ERROR("%s: %s held %s, where only true, false, a number or a text belongs; it is dropped",
+                      file.c_str(), key.c_str(), kindOf(member.value));
+            ++dropped;
+            continue;
+        }
+        if (!set(key, std::move(value))) return std::nullopt;
+        if (std::string digits = digitsOf(member.value); !digits.empty())
+            wholeNumbers[key] = std::move(digits);
     }
-    return true;
+    return dropped;
 }
 
 // What a link leads to is set aside beside it, and the link stays, to lead to the fresh file.

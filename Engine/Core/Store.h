@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Value.h"
@@ -19,8 +20,10 @@ public:
 
     Store() = default;
     // Loads the file. A damaged one, or one too large, is set aside under another name, and the store starts
-    // empty. A name that leads to no regular file, such as a pipe or a device, is never read nor written.
-    // A name that is a link stays one: what it leads to is read, set aside and written.
+    // empty. A value that is none of those that set takes, such as a null or a list, is an error that names
+    // its key, which is dropped, and the rest is kept and saved at once. A name that leads to no regular
+    // file, such as a pipe or a device, is never read nor written. A name that is a link stays one: what it
+    // leads to is read, set aside and written.
     explicit Store(std::filesystem::path file);
 
     Value get(const std::string& key, Value fallback) const;
@@ -28,17 +31,21 @@ public:
     // names the key, which keeps its old value, so that the file can still be written.
     bool set(const std::string& key, Value value);
     // Writes the file. False when nothing was saved: with an error in the log and the old file whole when
-    // that fails, or quietly when the store has no file. What the next launch would not read is not written.
+    // that fails, or quietly when the store has no file. What the next launch would not read
+    // is not written. Whole numbers beyond what a Value holds come back as the file wrote them.
     bool flush() const;
 
 private:
-    bool parse(const std::string& text);
+    // False for a text that is no JSON object; otherwise the number of values dropped.
+    std::optional<int> parse(const std::string& text);
     void setAside(const std::string& fault);
     void leaveAlone(const std::string& fault);
     void noteMissingFile() const;
 
     std::filesystem::path file;
     std::map<std::string, Value> values;
+    // The digits of each whole number read that a Value would round, while no set has replaced it.
+    std::map<std::string, std::string> wholeNumbers;
 };
 
 }  // namespace engine

@@ -188,8 +188,7 @@ TEST_F(StoreFile, FailedWriteIsAnErrorAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(StoreFile, EachDamagedFileIsSetAsideAndTheGameStartsAfresh) {
-    const std::string damages[] = {"", R"({"tries": 3, "so)", "[3]", R"({"tries": 3, "a": null})",
-                                   std::string(100'000, '[')};
+    const std::string damages[] = {"", R"({"tries": 3, "so)", "[3]", std::string(100'000, '[')};
     int number = 0;
     for (const std::string& damage : damages) {
         Files::write(file, damage);
@@ -479,6 +478,57 @@ TEST_F(StoreFile, WhatIsSavedIsWhatTheNextLaunchReads) {
     EXPECT_FALSE(store.flush());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot write " + file.string())));
     EXPECT_EQ(Files::read(file), before);
+}
+
+TEST_F(StoreFile, WholeNumbersComeBackAsWrittenWithinSixtyFourBits) {
+    const std::pair<const char*, const char*> numbers[] = {
+        {"above 2^31", "3000000000"},
+        {"above 2^53", "9007199254740993"},
+        {"least", "-9223372036854775808"},
+        {"most", "18446744073709551615"},
+    };
+    std::string text = R"({"tries": 1)";
+    for (const auto& [key, digits] : numbers) text += format(R"(, "%s": %s)", key, digits);
+    Files::write(file, text + "}");
+    Store store(file);
+    store.set("tries", 2);
+    EXPECT_TRUE(store.flush());
+    for (const auto& [key, digits] : numbers)
+        EXPECT_THAT(Files::read(file).value(), HasSubstr(format(R"("%s": %s,)", key, digits)));
+    EXPECT_EQ(saved("above 2^31").asDouble(), 3e9);
+
+    // One that the game sets anew is written as it is set.
+    store.set("most", 5);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(saved("most").asInt(), 5);
+
+    // Nor does the file grow with each save, up past what the next launch reads.
+    text = "{";
+    for (int key = 0; key < 45'000; ++key) text += format("\"key %05d\":3000000000,", key);
+    text.back() = '}';
+    ASSERT_LT(text.size(), Store::MaxFileBytes);
+    Files::write(file, text);
+    Store large(file);
+    large.set("tries", 6);
+    EXPECT_TRUE(large.flush());
+    EXPECT_EQ(saved("tries").asInt(), 6);
+}
+
+TEST_F(StoreFile, ANullAListOrAnObjectCostsOnlyItsKey) {
+    Files::write(file, R"({"a": null, "b": [1], "c": {"d": 1}, "sound": false, "tries": 3})");
+    const LogRecord log;
+    Store store(file);
+    EXPECT_EQ(store.get("tries", 0), 3);
+    EXPECT_EQ(store.get("sound", true), false);
+    for (const char* key : {"a", "b", "c"}) EXPECT_EQ(store.get(key, 7), 7) << key;
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(": a held null"), HasSubstr("it is dropped")),
+                                        HasSubstr(": b held a list"), HasSubstr(": c held an object")));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+
+    // What is left is saved at once, so that the next launch has nothing to say.
+    const LogRecord next;
+    EXPECT_EQ(saved("tries").asInt(), 3);
+    EXPECT_THAT(next.errors, testing::IsEmpty());
 }
 
 TEST_F(StoreFile, TheFileKeepsItsPermissionsAndItsOwner) {

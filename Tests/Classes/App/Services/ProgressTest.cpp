@@ -116,6 +116,17 @@ TEST_F(HandEditedProgress, EveryValueOutOfRangeIsBroughtBackWithOneErrorNamingIt
     EXPECT_EQ(PrivateUserDefault::getUnlockedStage(Normal), 1);
 }
 
+TEST_F(HandEditedProgress, ASingleMendedValueIsSavedAtOnce) {
+    const Saved values[] = {{"StageTrials_3", "-1", 0}, {"Sound", "false", false}};
+    open(values);
+    const LogRecord log;
+    PrivateUserDefault::bringIntoRange();
+    EXPECT_EQ(log.errors.size(), 1u);
+    const engine::Store saved(folder / "progress");
+    EXPECT_EQ(saved.get(PrivateUserDefault::getKeyName("StageTrials_3"), {}), 0);
+    EXPECT_EQ(saved.get(PrivateUserDefault::getKeyName("Sound"), {}), false);
+}
+
 TEST_F(HandEditedProgress, ValuesInRangeAreLeftAsTheyAre) {
     const Saved values[] = {
         {"UnlockedStage_0", "13", 13}, {"StageTrials_5", "2147483647", INT_MAX},

@@ -1,7 +1,9 @@
 #include "Host/Folders.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,8 @@ namespace host {
 namespace {
 
 using Path = Files::Path;
+
+constexpr const char* SharedPicture = "bestshot.jpg";  // as SHARE saves it
 
 Path libraryFolder() {
     Dl_info library{};
@@ -42,6 +46,16 @@ Path dataFolder() {
     return chosen ? *chosen : homeFolder() / ".local/share";
 }
 
+// True unless another game that runs holds the folder. This game then holds it until it ends, and never
+// waits.
+bool isTheOnlyGameIn(const Path& folder) {
+    static int held = -1;
+    if (held >= 0) close(held);
+    held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be held, as on a file system without locks, is taken to be this game's alone.
+    return held < 0 || flock(held, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
 bool Folders::findResources() {
@@ -57,7 +71,18 @@ bool Folders::findResources() {
 void Folders::openSavedProgress() {
     const Path folder = dataFolder() / "quillmoor";
     Files::setWritableFolder(folder);
-    Store::shared() = Store(folder / "progress.json");
+    std::error_code ignored;  // the store says what keeps it from saving there
+    std::filesystem::create_directories(folder, ignored);
+    const Path progress = folder / "progress.json";
+    // Each game would write its own copy over the other's, so the second plays with the progress as it was.
+    if (!isTheOnlyGameIn(folder)) {
+        LOG_ERROR("another game is running with its progress in %s; this one plays with it but saves nothing",
+                  folder.c_str());
+        Store::shared() = Store(progress, Store::Access::Reading);
+        return;
+    }
+    Files::removeLeftTemporaries(folder / SharedPicture);
+    Store::shared() = Store(progress);
 }
 
 }  // namespace host

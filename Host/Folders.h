@@ -5,7 +5,8 @@ namespace host::Folders {
 
 // Looks from the library's own place in the build tree. False, with an error in the log, when they are gone.
 bool findResources();
-// The store and the shared pictures live in $XDG_DATA_HOME/quillmoor.
+// The store and the shared pictures live in $XDG_DATA_HOME/quillmoor. A game that finds another one running
+// there says so, and reads the progress but saves none.
 void openSavedProgress();
 
 }  // namespace host::Folders

@@ -92,9 +92,9 @@ Store& Store::shared() {
     return store;
 }
 
-Store::Store(std::filesystem::path path) : file(std::move(path)) {
+Store::Store(std::filesystem::path path, Access access) : file(std::move(path)), access(access) {
     using Refusal = Files::Reading::Refusal;
-    Files::removeLeftTemporaries(file);
+    if (access == Access::Saving) Files::removeLeftTemporaries(file);
     const Files::Reading reading = Files::readFile(file, MaxFileBytes);
     std::optional<int> dropped;
     if (reading.refusal == Refusal::Missing) {
@@ -126,7 +126,7 @@ bool Store::set(const std::string& key, Value value) {
 }
 
 bool Store::flush() const {
-    if (file.empty()) return false;
+    if (file.empty() || access == Access::Reading) return false;
 
     // Indented for a reader, unless only the plain form fits in what the next launch reads.
     auto text = fileText<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(file, values, wholeNumbers);
@@ -167,6 +167,10 @@ void Store::setAside(const std::string& fault) {
     const auto damaged = Files::linkedFile(file);
     std::filesystem::path aside;
     int error = damaged ? EEXIST : errno;
+    if (access == Access::Reading) {
+        LOG_ERROR("%s %s; the game starts afresh and leaves it as it is", file.c_str(), fault.c_str());
+        return;
+    }
     for (int number = 1; error == EEXIST; ++number) {
         aside = format("%s.damaged-%d", damaged->c_str(), number);
         error = Files::renameToFreeName(*damaged, aside);

@@ -18,20 +18,23 @@ public:
     // Far above what any game's values fill: a larger file is not read.
     static constexpr std::size_t MaxFileBytes = 1 << 20;
 
+    // Whether the store saves to its file, or only reads it, as a game does that another is saving there.
+    enum class Access { Saving, Reading };
+
     Store() = default;
     // Loads the file. A damaged one, or one too large, is set aside under another name, and the store starts
     // empty. A value that is none of those that set takes, such as a null or a list, is an error that names
     // its key, which is dropped, and the rest is kept and saved at once. A name that leads to no regular
     // file, such as a pipe or a device, is never read nor written. A name that is a link stays one: what it
-    // leads to is read, set aside and written.
-    explicit Store(std::filesystem::path file);
+    // leads to is read, set aside and written. A store that only reads moves and writes nothing.
+    explicit Store(std::filesystem::path file, Access access = Access::Saving);
 
     Value get(const std::string& key, Value fallback) const;
     // Takes a boolean, a finite number or a text, in UTF-8 as the key is. Anything else is an error that
     // names the key, which keeps its old value, so that the file can still be written.
     bool set(const std::string& key, Value value);
     // Writes the file. False when nothing was saved: with an error in the log and the old file whole when
-    // that fails, or quietly when the store has no file. What the next launch would not read
+    // that fails, or quietly when the store has no file or only reads it. What the next launch would not read
     // is not written. Whole numbers beyond what a Value holds come back as the file wrote them.
     bool flush() const;
 
@@ -43,6 +46,7 @@ private:
     void noteMissingFile() const;
 
     std::filesystem::path file;
+    Access access = Access::Saving;
     std::map<std::string, Value> values;
     // The digits of each whole number read that a Value would round, while no set has replaced it.
     std::map<std::string, std::string> wholeNumbers;

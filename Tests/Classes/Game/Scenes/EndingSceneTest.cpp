@@ -1,5 +1,9 @@
 #include "Classes/Game/Scenes/EndingScene.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/Game/Layers/EndingLayer.h"
@@ -160,17 +164,29 @@ TEST_F(Result, SharingHandsJavaAJpegOfThePictureWithoutTheButtons) {
     EXPECT_GT(differenceAt(2 * (568 - 42), 2 * (320 - 42)), 60) << "the ranking button";
 }
 
+// What stands at the picture's name, or at the end of its links, is left as it is.
 TEST_F(Result, NothingIsSharedWhenTheFileCannotBeWritten) {
     needGraphics();
-    std::filesystem::create_directory(screenshot);
-    showResult(1, true);
-    java.calls.clear();
+    const std::filesystem::path pipe = writableFolder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(screenshot); }},
+        {"a link to a named pipe", [&] { std::filesystem::create_symlink(pipe, screenshot); }},
+    };
+    for (const auto& [name, make] : cases) {
+        make();
+        const auto kind = std::filesystem::status(screenshot).type();
+        showResult(1, true);
+        java.calls.clear();
 
-    LogRecord log;
-    tapPicture("ending_icon_twitter.png");
-    step(2);
-    EXPECT_THAT(log.errors, Contains(HasSubstr("bestshot.jpg")));
-    EXPECT_THAT(java.calls, IsEmpty());
+        LogRecord log;
+        tapPicture("ending_icon_twitter.png");
+        step(2);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("bestshot.jpg"))) << name;
+        EXPECT_THAT(java.calls, IsEmpty()) << name;
+        EXPECT_EQ(std::filesystem::status(screenshot).type(), kind) << name;
+        std::filesystem::remove(screenshot);
+    }
 }
 
 TEST_F(Result, NothingIsSharedForAScreenThatHasGoneMeanwhile) {

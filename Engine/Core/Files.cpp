@@ -122,15 +122,16 @@ public:
             return false;
         return fchmod(descriptor, replaced.st_mode & 07777) == 0;
     }
-    bool writeAndSync(std::string_view bytes) const {
+    bool write(std::string_view bytes) const {
         if (descriptor < 0) return false;
         while (!bytes.empty()) {
             const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
             if (written < 0 && errno != EINTR) return false;
             if (written > 0) bytes.remove_prefix(written);
         }
-        return fsync(descriptor) == 0;
+        return true;
     }
+    bool sync() const { return fsync(descriptor) == 0; }
     bool renameTo(const std::string& file) {
         isKept = renameat(folder, name.c_str(), folder, file.c_str()) == 0;
         return isKept;
@@ -176,16 +177,17 @@ std::string replaceFile(const Path& name, std::string_view bytes) {
         return fault.empty() ? std::strerror(reason) : fault;
     }
 
-    // Judged now, as the file may have been swapped for something else since the game looked last.
+    Temporary temporary(folder.descriptor, file.filename());
+    if (!temporary.write(bytes)) return std::strerror(errno);
+
+    // Judged just before it is replaced, as the file may have been swapped for something else meanwhile.
     struct stat replaced {};
     const bool isThere =
         fstatat(folder.descriptor, file.filename().c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
     if (!isThere && errno != ENOENT) return std::strerror(errno);
     if (const std::string other = isThere ? whatElseItIs(replaced) : ""; !other.empty())
         return format("%s %s, and is left as it is", file.c_str(), other.c_str());
-
-    Temporary temporary(folder.descriptor, file.filename());
-    if ((isThere && !temporary.takeOwnerAndMode(replaced)) || !temporary.writeAndSync(bytes) ||
+    if ((isThere && !temporary.takeOwnerAndMode(replaced)) || !temporary.sync() ||
         !temporary.renameTo(file.filename()))
         return std::strerror(errno);
     return fsync(folder.descriptor) == 0 ? "" : std::strerror(errno);

@@ -39,7 +39,7 @@ public:
     bool flush() const;
 
 private:
-    // False for a text that is no JSON object; otherwise the number of values dropped.
+    // Nothing for a text that is no JSON object; otherwise the number of values dropped.
     std::optional<int> parse(const std::string& text);
     void setAside(const std::string& fault);
     void leaveAlone(const std::string& fault);

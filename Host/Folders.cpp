@@ -76,8 +76,9 @@ void Folders::openSavedProgress() {
     const Path progress = folder / "progress.json";
     // Each game would write its own copy over the other's, so the second plays with the progress as it was.
     if (!isTheOnlyGameIn(folder)) {
-        LOG_ERROR("another game is running with its progress in %s; this one plays with it but saves nothing",
-                  folder.c_str());
+        LOG_ERROR(
+            "another game is running with its progress in %s; this one plays with it but saves no progress",
+            folder.c_str());
         Store::shared() = Store(progress, Store::Access::Reading);
         return;
     }

@@ -62,7 +62,7 @@ TEST(Folders, ASecondGameOnTheSameProgressSaysSoAndPlaysWithItButSavesNothing) {
         host::Folders::openSavedProgress();
         EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("another game is running with its progress in " +
                                                             home.folder.string()),
-                                                  HasSubstr("saves nothing"))));
+                                                  HasSubstr("saves no progress"))));
         EXPECT_EQ(Store::shared().get("first", 0), 1);
         Store::shared().set("second", 2);
         EXPECT_FALSE(Store::shared().flush());

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 
-#include "Engine/Core/Files.h"
-#include "Engine/Core/Store.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
 
@@ -85,16 +88,22 @@ TEST(Start, AScreenOfAnotherShapeStartsBetweenBarsAndSaysSoInOneLine) {
     }
 }
 
-// What the game holds is on the disk when a signal has ended it: here a value that it mended as it started.
-TEST(Start, ASignalEndsTheGameWithWhatItHoldsSaved) {
-    const TempFolder data;
-    const std::filesystem::path progress = data / "quillmoor/progress.json";
-    create_directories(progress.parent_path());
-    ASSERT_TRUE(engine::Files::write(progress, R"({"Quillmoor_StageTrials_1": -5})"));
-    Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1",
-                          "XDG_DATA_HOME=" + data.path.string()});
+// The sound goes into a pipe that is never read, as to a device that hangs: closing it would wait for ever.
+TEST(Start, ASignalEndsTheGameAtOnceWithoutClosingTheSoundDevice) {
+    const TempFolder folder;
+    const std::filesystem::path sound = folder / "sound";
+    ASSERT_EQ(mkfifo(sound.c_str(), 0600), 0);
+    const int pipe = open(sound.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(pipe, 0);
+    const int room = fcntl(pipe, F_SETPIPE_SZ, 4096);
+    Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=disk",
+                          "SDL_DISKAUDIOFILE=" + sound.string(), "QUILLMOOR_LOG=1"});
     ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+    ASSERT_TRUE(eventually([&] {
+        int waiting = 0;
+        return ioctl(pipe, FIONREAD, &waiting) == 0 && waiting >= room;
+    }));
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitStatus(), 0);
-    EXPECT_EQ(engine::Store(progress).get("Quillmoor_StageTrials_1", {}).asInt(), 0);
+    close(pipe);
 }

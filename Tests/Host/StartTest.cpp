@@ -96,6 +96,7 @@ TEST(Start, ASignalEndsTheGameAtOnceWithoutClosingTheSoundDevice) {
     const int pipe = open(sound.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(pipe, 0);
     const int room = fcntl(pipe, F_SETPIPE_SZ, 4096);
+    ASSERT_GT(room, 0);
     Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=disk",
                           "SDL_DISKAUDIOFILE=" + sound.string(), "QUILLMOOR_LOG=1"});
     ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());

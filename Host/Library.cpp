@@ -9,6 +9,7 @@
 #include "Classes/App/GameApp.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/JavaVm.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Store.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Host/EventLoop.h"
@@ -66,6 +67,7 @@ bool play(Size asked) {
 
     const bool isLaunched = launchAndPlay(app, *window, screen);
     // From here on a signal ends the game at once, however long closing would take.
+    LOG_TAGGED("host", "the game closes");
     mainLoop().shutDown();
     audio().closeDevice();
     return isLaunched;

@@ -1,12 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <csignal>
 
+#include "Tests/Host/HangingSound.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
 
@@ -88,23 +84,13 @@ TEST(Start, AScreenOfAnotherShapeStartsBetweenBarsAndSaysSoInOneLine) {
     }
 }
 
-// The sound goes into a pipe that is never read, as to a device that hangs: closing it would wait for ever.
 TEST(Start, ASignalEndsTheGameAtOnceWithoutClosingTheSoundDevice) {
-    const TempFolder folder;
-    const std::filesystem::path sound = folder / "sound";
-    ASSERT_EQ(mkfifo(sound.c_str(), 0600), 0);
-    const int pipe = open(sound.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(pipe, 0);
-    const int room = fcntl(pipe, F_SETPIPE_SZ, 4096);
-    ASSERT_GT(room, 0);
-    Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=disk",
-                          "SDL_DISKAUDIOFILE=" + sound.string(), "QUILLMOOR_LOG=1"});
+    const HangingSound sound;
+    Strings settings = sound.settings();
+    settings.insert(settings.end(), {"SDL_VIDEODRIVER=offscreen", "QUILLMOOR_LOG=1"});
+    Process game({Play}, settings);
     ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
-    ASSERT_TRUE(eventually([&] {
-        int waiting = 0;
-        return ioctl(pipe, FIONREAD, &waiting) == 0 && waiting >= room;
-    }));
+    ASSERT_TRUE(sound.awaitHang());
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitStatus(), 0);
-    close(pipe);
 }

@@ -29,7 +29,7 @@ void answer(void (*handler)(int)) {
     for (const int signal : Signals) sigaction(signal, &action, nullptr);
 }
 
-// Once only: should the game not end soon enough, as when the sound device hangs, a second signal ends it.
+// Once only: should the game not end soon enough, as when a frame hangs, a second signal ends it.
 void askToQuit(int) {
     answer(SIG_DFL);
     hasArrived = true;

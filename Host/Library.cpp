@@ -9,6 +9,7 @@
 #include "Classes/App/GameApp.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/JavaVm.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Store.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Host/EventLoop.h"
@@ -40,8 +41,20 @@ Size screenFor(Size asked) {
 // sound device and the window would take most of the time, and the end of the process does that anyway.
 [[noreturn]] void saveAndEnd() {
     Store::shared().flush();
-    std::fflush(nullptr);
+    std::fflush(stdout);  // and no other stream, which a device that hangs may hold
     std::_Exit(EXIT_SUCCESS);
+}
+
+// Until the player closes the window, unless a signal ends the game first.
+bool launchAndPlay(Application& app, Window& window, Size screen) {
+    const QuitSignals quitSignals;
+    Folders::openSavedProgress();
+    audio().openDevice();
+    mainLoop().setView({Title, screen});
+    const bool isLaunched = app.onLaunched();
+    if (isLaunched) EventLoop(app, window).run();
+    if (quitSignals.haveArrived()) saveAndEnd();
+    return isLaunched;
 }
 
 bool play(Size asked) {
@@ -52,14 +65,9 @@ bool play(Size asked) {
     const auto window = Window::open(Title, asked, app.surfaceFormat());
     if (!window) return false;
 
-    const QuitSignals quitSignals;
-    Folders::openSavedProgress();
-    audio().openDevice();
-    mainLoop().setView({Title, screen});
-    const bool isLaunched = app.onLaunched();
-    if (isLaunched) EventLoop(app, *window).run();
-    if (quitSignals.haveArrived()) saveAndEnd();
-
+    const bool isLaunched = launchAndPlay(app, *window, screen);
+    // From here on a signal ends the game at once, however long closing would take.
+    LOG_TAGGED("host", "the game closes");
     mainLoop().shutDown();
     audio().closeDevice();
     return isLaunched;

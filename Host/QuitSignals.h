@@ -4,8 +4,9 @@
 
 namespace host {
 
-// While it lives, SIGINT and SIGTERM close the window. SDL's own handlers would not do: among Java's
-// threads a signal rarely lands on the one that waits for events, which then sleeps on.
+// While it lives, the first SIGINT or SIGTERM closes the window. SDL's own handlers would not do: among
+// Java's threads a signal rarely lands on the one that waits for events, which then sleeps on. After the
+// first, and once this is gone, either signal ends the process as it would without the game.
 class QuitSignals {
 public:
     QuitSignals();

@@ -2,6 +2,7 @@
 # Remakes Resources/data from Assets/Courses, building the tool that does it.
 #
 #   Tools/make-courses.sh [compile|record|audit] [STAGE]...      compiles all twelve when given nothing
+#   Tools/make-courses.sh fairness [BOSS]...                      how fair each boss is, all three if none
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source Tools/packages.sh

@@ -4,15 +4,26 @@
 
 #include <future>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 
 namespace engine {
 namespace {
 
+constexpr const char* LogTag = "texture";
+
+// Its future, unlike one of std::async, does not wait for the thread when it is dropped mid-read.
 struct Reading {
     std::future<std::optional<Image>> image;  // no longer valid once taken
 };
+
+Texture::ReadAheadHook& readAheadHook() {
+    static Texture::ReadAheadHook hook;
+    return hook;
+}
 
 std::map<std::string, std::weak_ptr<Texture>>& inUse() {
     static std::map<std::string, std::weak_ptr<Texture>> textures;
@@ -32,6 +43,19 @@ std::shared_ptr<Reading> readingOf(const std::string& fileName) {
     return reading && reading->image.valid() ? reading : nullptr;
 }
 
+// None when the read ahead failed, so that the picture is read in place instead.
+std::optional<Image> taken(Reading& reading, const std::string& fileName) {
+    try {
+        return reading.image.get();
+    } catch (const std::exception& failure) {
+        LOG_TAGGED(LogTag, "the read ahead of %s failed, so it is read now: %s", fileName.c_str(),
+                   failure.what());
+    } catch (...) {
+        LOG_TAGGED(LogTag, "the read ahead of %s failed, so it is read now", fileName.c_str());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& fileName) {
@@ -39,7 +63,7 @@ std::shared_ptr<Texture> Texture::load(const std::string& fileName) {
 
     std::optional<Image> image;
     if (const auto reading = readingOf(fileName)) {
-        image = reading->image.get();
+        image = taken(*reading, fileName);
         readings().erase(fileName);
     }
     if (!image) {
@@ -58,11 +82,26 @@ std::shared_ptr<const void> Texture::readAhead(const std::string& fileName) {
 
     const auto file = Files::require(fileName);
     if (!file) return nullptr;
+    // The hook as it is now, as a test may change it before the read is done.
+    std::packaged_task<std::optional<Image>()> read([file = *file, fileName, done = readAheadHook()] {
+        auto image = Image::loadQuietly(file);
+        if (done) done(fileName);
+        return image;
+    });
     auto reading = std::make_shared<Reading>();
-    reading->image = std::async(std::launch::async, [file = *file] { return Image::loadQuietly(file); });
+    reading->image = read.get_future();
+    try {
+        std::thread(std::move(read)).detach();
+    } catch (const std::system_error& failure) {
+        LOG_TAGGED(LogTag, "%s is not read ahead, as no thread can start: %s", fileName.c_str(),
+                   failure.what());
+        return nullptr;
+    }
     readings()[fileName] = reading;
     return reading;
 }
+
+void Texture::setReadAheadHook(ReadAheadHook hook) { readAheadHook() = std::move(hook); }
 
 bool Texture::isReadAhead(const std::string& fileName) { return readingOf(fileName) != nullptr; }
 

@@ -20,6 +20,7 @@ TEST(Letterbox, AScreenOfAnyShapeIsShownAtTheNearestOfTheGamesShapes) {
         {{1024, 768}, {1024, 768}},                                  // to 2.4:1
         {{2592, 1080}, {2592, 1080}}, {{3840, 1080}, {2592, 1080}},  // 32:9
         {{2593, 1080}, {2592, 1080}}, {{1023, 768}, {1023, 767}},   {{1080, 1920}, {1080, 810}},  // upright
+        {{1022, 768}, {1022, 766}},   {{3000, 1082}, {2596, 1082}},  // 766.5 and 2596.8 cut down
     };
     for (const auto& [asked, shown] : cases) EXPECT_EQ(host::acceptedScreen(asked), shown);
 }

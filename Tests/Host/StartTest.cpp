@@ -2,8 +2,7 @@
 
 #include <csignal>
 
-#include "Engine/Core/Files.h"
-#include "Engine/Core/Store.h"
+#include "Tests/Host/HangingSound.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
 
@@ -85,16 +84,13 @@ TEST(Start, AScreenOfAnotherShapeStartsBetweenBarsAndSaysSoInOneLine) {
     }
 }
 
-// What the game holds is on the disk when a signal has ended it: here a value that it mended as it started.
-TEST(Start, ASignalEndsTheGameWithWhatItHoldsSaved) {
-    const TempFolder data;
-    const std::filesystem::path progress = data / "quillmoor/progress.json";
-    create_directories(progress.parent_path());
-    ASSERT_TRUE(engine::Files::write(progress, R"({"Quillmoor_StageTrials_1": -5})"));
-    Process game({Play}, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1",
-                          "XDG_DATA_HOME=" + data.path.string()});
+TEST(Start, ASignalEndsTheGameAtOnceWithoutClosingTheSoundDevice) {
+    const HangingSound sound;
+    Strings settings = sound.settings();
+    settings.insert(settings.end(), {"SDL_VIDEODRIVER=offscreen", "QUILLMOOR_LOG=1"});
+    Process game({Play}, settings);
     ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+    ASSERT_TRUE(sound.awaitHang());
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitStatus(), 0);
-    EXPECT_EQ(engine::Store(progress).get("Quillmoor_StageTrials_1", {}).asInt(), 0);
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Store.h"
 #include "Tests/Host/Desktop.h"
+#include "Tests/Host/HangingSound.h"
 
 using namespace testing;
 
@@ -124,4 +125,21 @@ TEST(RealWindowOfAnotherShape, ShowsTheGameBetweenBarsFromTheStart) {
     }));
     desktop.closeWindow();
     EXPECT_EQ(game.exitStatus(), 0);
+}
+
+// Closing the window, the game lets go of its scenes and then closes the sound device, which here hangs.
+TEST(RealWindowClosed, ASignalEndsTheGameWhileItCloses) {
+    const TempFolder files;
+    const Desktop desktop;
+    const HangingSound sound;
+    Strings settings = sound.settings();
+    settings.insert(settings.end(),
+                    {desktop.setting(), "QUILLMOOR_LOG=1", "XDG_DATA_HOME=" + files.path.string()});
+    Process game({QUILLMOOR_ROOT "/play.sh"}, settings);
+    ASSERT_TRUE(game.awaitLine("host: screen 0 is shown"));
+    ASSERT_TRUE(sound.awaitHang());
+    desktop.closeWindow();
+    ASSERT_TRUE(game.awaitLine("host: the game closes"));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitStatus(), 128 + SIGTERM);
 }

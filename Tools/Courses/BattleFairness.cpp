@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Engine/Core/Device.h"
 #include "Engine/Core/Random.h"
 #include "Tools/Replay/BossReplay.h"
 
@@ -26,10 +25,9 @@ struct Ending {
 
 class Battle {
 public:
-    Battle(int bossId, int width, std::uint32_t seed) : bossId(bossId), width(width), seed(seed) {}
+    Battle(int bossId, std::uint32_t seed) : bossId(bossId), seed(seed) {}
 
     Ending play(const Presses& presses) const {
-        engine::device.windowSize.width = static_cast<float>(width);
         engine::Random::seed(seed);
         BossReplay replay(bossId);
         const Replay::Outcome outcome = replay.play(touchesOf(presses));
@@ -160,7 +158,6 @@ public:
 
 private:
     int bossId;
-    int width;
     std::uint32_t seed;
 };
 
@@ -176,9 +173,8 @@ Touches touchesOf(const std::vector<int>& presses) {
     return touches;
 }
 
-BattleFairness measureFairness(int bossId, int width, std::uint32_t seed, const Touches& recording) {
-    const float presentWidth = engine::device.windowSize.width;
-    const Battle battle(bossId, width, seed);
+BattleFairness measureFairness(int bossId, std::uint32_t seed, const Touches& recording) {
+    const Battle battle(bossId, seed);
     std::optional<Presses> win;
     if (bossId == BossId::Frappi) {
         Presses pressed;
@@ -194,6 +190,5 @@ BattleFairness measureFairness(int bossId, int width, std::uint32_t seed, const 
         battle.widen(*win);
         fairness = {*win, battle.narrowest(*win)};
     }
-    engine::device.windowSize.width = presentWidth;
     return fairness;
 }

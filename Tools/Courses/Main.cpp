@@ -8,6 +8,7 @@
 #include <ranges>
 
 #include "Classes/App/Services/GameMode.h"
+#include "Classes/Game/Boss/Manager/BattleData.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Tools/Courses/Audit.h"
@@ -27,8 +28,8 @@ constexpr char Usage[] =
     "  record    compiles, then finds a winning recording; writes both only if it is fair at every width\n"
     "  audit     compiles, then looks for objects that can be done without, and for traps\n"
     "usage: courses fairness [BOSS]...      all three when no boss is named\n"
-    "  fairness  finds a win against the boss in every window from 426 to 768 wide, and the third boss's\n"
-    "            with seeds 1 to 5, and prints the fewest ticks that a press of it may move\n";
+    "  fairness  finds a win against the boss, and against the third with each seed from 1 to 40, and\n"
+    "            prints the fewest ticks that a press of it may move\n";
 
 constexpr int WidestLeeway = 24;  // ticks; more than that is not worth measuring
 
@@ -138,39 +139,42 @@ bool reportAudit(const Course& course) {
 }
 
 constexpr int FairPressWindow = 8;  // ticks
+// Of the third boss, whose lanes are drawn at random: the fight of the others is the same whatever the seed.
+constexpr std::uint32_t LastSeedSwept = 40;
 
-// Widths that follow each other and have the same narrowest window, as in "426-430: 9".
-std::string describeWidths(const std::vector<std::pair<int, int>>& narrowestByWidth) {
+// Seeds that follow each other and have the same narrowest window, as in "1-12: 10".
+std::string describeSeeds(const std::vector<std::pair<std::uint32_t, int>>& narrowestBySeed) {
     std::string text;
-    for (std::size_t first = 0, last = 0; first < narrowestByWidth.size(); first = last) {
-        const int ticks = narrowestByWidth[first].second;
-        while (last < narrowestByWidth.size() && narrowestByWidth[last].second == ticks) ++last;
-        const int from = narrowestByWidth[first].first, to = narrowestByWidth[last - 1].first;
-        text += from == to ? format(" %d: %d", from, ticks) : format(" %d-%d: %d", from, to, ticks);
-        text += last < narrowestByWidth.size() ? "," : "";
+    for (std::size_t first = 0, last = 0; first < narrowestBySeed.size(); first = last) {
+        const int ticks = narrowestBySeed[first].second;
+        while (last < narrowestBySeed.size() && narrowestBySeed[last].second == ticks) ++last;
+        const std::uint32_t from = narrowestBySeed[first].first, to = narrowestBySeed[last - 1].first;
+        text += from == to ? format(" %u: %d", from, ticks) : format(" %u-%u: %d", from, to, ticks);
+        text += last < narrowestBySeed.size() ? "," : "";
     }
     return text;
 }
 
-// A line for each boss, and each seed of the third: the narrowest press window of the win found at each
-// width, 0 where none was found.
+// A line for each boss: the narrowest press window of the win found, with each seed of the third, 0 where
+// none was found.
 bool checkFairness(int bossId) {
     const auto recording = readTouches(format("Assets/Courses/boss-%d.touches", bossId));
     if (!recording) return false;
-    bool isFair = true;
-    for (std::uint32_t seed = 1; seed <= (bossId == 3 ? 5u : 1u); ++seed) {
-        std::vector<std::pair<int, int>> narrowestByWidth;
-        for (int width = WindowWidths.front(); width <= WindowWidths.back(); ++width) {
-            const int ticks = measureFairness(bossId, width, seed, *recording).narrowest;
-            narrowestByWidth.emplace_back(width, ticks);
-            isFair &= ticks >= FairPressWindow;
-        }
-        const auto [least, most] = std::ranges::minmax(narrowestByWidth | std::views::values);
-        std::printf("boss %d, seed %u: %d to %d ticks;%s\n", bossId, seed, least, most,
-                    describeWidths(narrowestByWidth).c_str());
-        std::fflush(stdout);
+    const std::uint32_t lastSeed = bossId == BossId::Frappi ? LastSeedSwept : 1;
+    std::vector<std::pair<std::uint32_t, int>> narrowestBySeed;
+    for (std::uint32_t seed = 1; seed <= lastSeed; ++seed)
+        narrowestBySeed.emplace_back(seed, measureFairness(bossId, seed, *recording).narrowest);
+    const auto [least, most] = std::ranges::minmax(narrowestBySeed | std::views::values);
+    if (lastSeed == 1) {
+        std::printf("boss %d: %d ticks\n", bossId, least);
+    } else {
+        std::printf("boss %d, seeds 1 to %u: %d to %d ticks;%s\n", bossId, lastSeed, least, most,
+                    describeSeeds(narrowestBySeed).c_str());
     }
-    if (!isFair) LOG_ERROR("boss %d: a press has fewer than %d ticks at some width", bossId, FairPressWindow);
+    std::fflush(stdout);
+    const bool isFair = least >= FairPressWindow;
+    if (!isFair)
+        LOG_ERROR("boss %d: a press has fewer than %d ticks with some seed", bossId, FairPressWindow);
     return isFair;
 }
 

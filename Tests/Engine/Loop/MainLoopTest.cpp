@@ -136,3 +136,16 @@ TEST_F(Loop, AHookRunsAsEachStepBeginsAlsoWhenTheFrameTimeBringsSeveral) {
     mainLoop().step();
     EXPECT_THAT(steps, ElementsAre(first, first + 1, first + 2, first + 3));
 }
+
+// As a touch played there: what the hook does comes before the step moves anything, as between two steps.
+TEST_F(Loop, WhatTheHookDoesTakesEffectInTheStepThatItBegins) {
+    show(noting("old"));
+    events.clear();
+    Scene* next = noting("new");
+    mainLoop().setBeforeEachStep([&, hasAsked = false]() mutable {
+        if (!std::exchange(hasAsked, true)) mainLoop().showScene(next);
+    });
+    step();
+    EXPECT_THAT(events, ElementsAre("new enters", "old leaves", "new has entered"));
+    EXPECT_EQ(mainLoop().runningScene(), next);
+}

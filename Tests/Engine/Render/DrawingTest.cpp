@@ -615,6 +615,22 @@ TEST_F(Drawing, AHoleWhoseStencilDrawsNothingCutsNoOthersShape) {
     }
 }
 
+// Nothing lies between the first hole's stencil and the second's box, which that stencil's shape must not
+// cut.
+TEST_F(Drawing, AHoleWithNothingAroundItCutsNothingFromTheNextHolesBox) {
+    add(ColorLayer::create(White));
+    Sprite* stencil = Sprite::create("all");
+    stencil->setPosition({100, 100});
+    add(HoleNode::create())->setStencil(stencil);
+    HoleNode* second = add(HoleNode::create());
+    second->setStencil(Node::create());
+    second->addChild(box(Red, {{80, 80}, {40, 40}}));
+
+    const std::vector<Color> expected{Red, Red, Red, Red};
+    EXPECT_EQ(corners(), expected);
+    EXPECT_EQ(cornersOf(drawnWithoutStencil()), expected);
+}
+
 TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoPixelOfThem) {
     needGraphics();
     add(ColorLayer::create(Gray, 128));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "Engine/Core/Random.h"
 #include "Tools/Courses/Audit.h"
 #include "Tools/Courses/BattleFairness.h"
@@ -32,14 +34,19 @@ TEST(CourseTools, RecordingIsOneJumpInTheMiddleOfItsWindow) {
     EXPECT_EQ(jumps[0].late, 11);
 }
 
+// The third boss's lanes come at random, so that another seed is another fight with its own win.
 TEST(CourseTools, FairnessFindsAWinAgainstEachBossAndItsNarrowestPressWindow) {
     const Touches recording = readTouches(QUILLMOOR_ROOT "/Assets/Courses/boss-3.touches").value();
-    for (const auto& [boss, ticks] : {std::pair{1, 8}, {2, 10}, {3, 10}}) {
-        for (const int width : {426, 768}) {
-            const BattleFairness fairness = measureFairness(boss, width, 1, recording);
-            EXPECT_EQ(fairness.narrowest, ticks) << "boss " << boss << ", width " << width;
-            engine::Random::seed(1);
-            EXPECT_EQ(BossReplay(boss).play(touchesOf(fairness.presses)), Replay::Outcome::Won);
+    std::vector<int> firstWin;
+    for (const auto& [boss, seed, ticks] : {std::tuple{1, 1u, 8}, {2, 1u, 10}, {3, 1u, 10}, {3, 40u, 10}}) {
+        const BattleFairness fairness = measureFairness(boss, seed, recording);
+        EXPECT_EQ(fairness.narrowest, ticks) << "boss " << boss << ", seed " << seed;
+        engine::Random::seed(seed);
+        EXPECT_EQ(BossReplay(boss).play(touchesOf(fairness.presses)), Replay::Outcome::Won)
+            << "boss " << boss << ", seed " << seed;
+        if (boss == 3 && seed == 1) firstWin = fairness.presses;
+        if (boss == 3 && seed != 1) {
+            EXPECT_NE(fairness.presses, firstWin);
         }
     }
 }

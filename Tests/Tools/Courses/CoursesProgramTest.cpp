@@ -80,6 +80,17 @@ TEST_F(CoursesProgram, EachCommandSaysWhatItCheckedAndWrote) {
     EXPECT_EQ(err(), "");
 }
 
+// A line for each boss, whatever the width of the window, which plays no part in a battle.
+TEST_F(CoursesProgram, FairnessSaysInALineHowFairEachBossIs) {
+    for (const char* boss : {"boss-1.touches", "boss-2.touches"})
+        write(std::string("Assets/Courses/") + boss,
+              engine::Files::read(QUILLMOOR_ROOT "/Assets/Courses/" + std::string(boss)).value());
+    EXPECT_EQ(run("fairness 1 2"), 0);
+    EXPECT_EQ(out(), "boss 1: 8 ticks\nboss 2: 10 ticks\n");
+    EXPECT_EQ(run("fairness 4"), 2);
+    EXPECT_THAT(err(), HasSubstr("usage: courses fairness"));
+}
+
 TEST_F(CoursesProgram, NamesTheStagesThatThereAre) {
     for (const char* stages : {"13", "0", "1 x"}) {
         EXPECT_EQ(run(std::string("record ") + stages), 2) << stages;

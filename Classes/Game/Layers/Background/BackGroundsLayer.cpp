@@ -3,24 +3,17 @@
 #include <algorithm>
 
 #include "Classes/Game/Layers/Background/BackLayer.h"
+#include "Classes/Game/Model/StageMetrics.h"
 
 using namespace engine;
 
-namespace {
-
-// The next background follows its switcher from this screen x on, or from the right edge of a wider screen.
-float slideInX() {
-    constexpr float UsualWidth = 568;
-    return std::max(UsualWidth, windowSize().width);
-}
-
-}  // namespace
-
-bool BackGroundsLayer::init(int type, float viewWidth) {
-    width = viewWidth;
+bool BackGroundsLayer::init(int type, Rect shown) {
+    view = shown;
     setBackLayer(type, 0, Current);
     return true;
 }
+
+float BackGroundsLayer::slideInX() const { return std::max(StageMetrics::UsualWidth, view.maxX()); }
 
 void BackGroundsLayer::update(float dt, float weight) {
     if (auto* current = child<BackLayer>(Current)) current->update(dt, weight);
@@ -28,7 +21,7 @@ void BackGroundsLayer::update(float dt, float weight) {
     if (next && next->position().x < slideInX()) next->updateSlowly(dt, weight);
 }
 
-void BackGroundsLayer::setNextLayer(int type) { setBackLayer(type, windowSize().width, Next); }
+void BackGroundsLayer::setNextLayer(int type) { setBackLayer(type, view.maxX(), Next); }
 
 void BackGroundsLayer::moveLayers(float x) {
     Node* next = child(Next);
@@ -42,7 +35,7 @@ void BackGroundsLayer::ringThunder() {
 }
 
 void BackGroundsLayer::setBackLayer(int type, float x, Tag tag) {
-    if (!child(tag)) addTagged(BackLayer::create(type, width), tag, {x, 0});
+    if (!child(tag)) addTagged(BackLayer::create(type, view), tag, {x, 0});
 }
 
 void BackGroundsLayer::replaceFirstLayer() {

@@ -200,12 +200,12 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
 
 // A framed battle takes no pass off the screen, and costs what one that fills the window costs and what its
 // strips add: a draw call for the floor or the walls beside or above the field, one where the field's cut
-// parts what it shows from the button and the rest, and their area twice over, as the backdrop's scenery
-// and that floor or those walls.
+// parts what it shows from the button and the rest, and their area once, as that floor or those walls. The
+// backdrop covers the whole window at every width.
 TEST_P(BattleScreen, AFramedBattleIsDrawnInPlaceAtTheCostOfOneThatFillsTheWindowAndOfItsStrips) {
     needGraphics();
     constexpr std::size_t StripDrawCalls = 2;
-    constexpr double LayersInAStrip = 2;
+    constexpr double LayersInAStrip = 1;
     struct Cost {
         std::size_t drawCalls;
         double filled;

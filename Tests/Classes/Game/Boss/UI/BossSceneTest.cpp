@@ -274,7 +274,7 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
 }
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
-    for (const float width : {426.f, 768.f}) {
+    for (const float width : {426.f, 480.f, 640.f, 694.f, 747.f, 768.f}) {
         bool hasCurtainShown = false;
         setWindowWidth(width);
         enter();

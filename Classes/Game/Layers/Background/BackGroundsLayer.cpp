@@ -9,6 +9,7 @@ using namespace engine;
 
 bool BackGroundsLayer::init(int type, Rect shown) {
     view = shown;
+    currentType = type;
     setBackLayer(type, 0, Current);
     return true;
 }
@@ -21,7 +22,13 @@ void BackGroundsLayer::update(float dt, float weight) {
     if (next && next->position().x < slideInX()) next->updateSlowly(dt, weight);
 }
 
-void BackGroundsLayer::setNextLayer(int type) { setBackLayer(type, view.maxX(), Next); }
+// An area of the same background goes on with the one shown: one that slid in over it would cut its scenery
+// off at a straight edge, as in a castle, which is of one background throughout.
+void BackGroundsLayer::setNextLayer(int type) {
+    if (child(Next) || type == currentType) return;
+    nextType = type;
+    setBackLayer(type, view.maxX(), Next);
+}
 
 void BackGroundsLayer::moveLayers(float x) {
     Node* next = child(Next);
@@ -41,6 +48,7 @@ void BackGroundsLayer::setBackLayer(int type, float x, Tag tag) {
 void BackGroundsLayer::replaceFirstLayer() {
     if (Node* current = child(Current)) current->removeFromParent();
     if (Node* next = child(Next)) {
+        currentType = nextType;
         next->setTag(Current);
         next->setZOrder(Current);
     }

@@ -26,4 +26,6 @@ private:
     float slideInX() const;
 
     engine::Rect view;
+    int currentType = 0;
+    int nextType = 0;
 };

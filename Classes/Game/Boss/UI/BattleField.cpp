@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/Game/Boss/Manager/BattleMetrics.h"
+#include "Classes/Game/Layers/Play/PlayLayer.h"
 #include "Classes/Game/Model/StageMetrics.h"
 #include "Classes/Game/Sprites/Terrain/BlockNode.h"
 #include "Engine/Render/DrawList.h"
@@ -95,7 +96,7 @@ BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
         }
     }
     auto* surround = BattleSurround::create(*this);
-    addChild(surround, Background, SurroundTag);
+    addChild(surround, PlayLayer::Background, SurroundTag);
     surround->raiseWalls(blocks);
     return surround;
 }
@@ -104,7 +105,7 @@ void BattleField::renderChildren(DrawList& list, const Brush& brush, float blend
     const Rect whole = list.clip();
     bool isCut = false;
     for (const Node* each : children()) {
-        if (isFramed && !isCut && each->zOrder() >= Objects) {
+        if (isFramed && !isCut && each->zOrder() >= PlayLayer::Objects) {
             const Rect view = this->view();
             const Rect arena =
                 brush.toWindow.bounds({clipLeft, view.minY()}, {clipRight - clipLeft, view.size.height});

@@ -46,9 +46,9 @@ private:
 // only by the window's edges above and below.
 class BattleField : public engine::Node {
 public:
-    // Its children below the objects; each tag is also the z-order.
-    enum Tag { Background = 1, Objects };
-    static constexpr int SurroundTag = 5;  // drawn with the background, after it
+    // Its children have the tags of the play layer's world; the surround's comes after them, and it is drawn
+    // with the background, after it.
+    static constexpr int SurroundTag = 5;
 
     static BattleField* create() { return engine::make<BattleField>(); }
     bool init();
@@ -57,8 +57,6 @@ public:
     engine::Rect box() const;
     // The window in the field's coordinates.
     engine::Rect view() const;
-    // Narrower than the window, by more than a unit: a field within that of the window's width fills it.
-    bool isNarrower() const { return isFramed; }
     bool isLower() const { return scaleY() < 1; }
     // Adds what to show around it, if anything, and widens the cut at its ends to take in the walls.
     BattleSurround* addSurround(const DataMatrix<BlockData>& blocks);
@@ -67,7 +65,8 @@ protected:
     void renderChildren(engine::DrawList& list, const engine::Brush& brush, float blend) const override;
 
 private:
-    bool isFramed = false;
+    bool isFramed =
+        false;           // narrower than the window by a unit or more: within that of its width it fills it
     float clipLeft = 0;  // in the field's coordinates
     float clipRight = 0;
 };

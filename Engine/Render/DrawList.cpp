@@ -81,7 +81,8 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     if (!mustBlend && hidesView(brush, box)) {
         dropAll();
     } else if (!mustBlend && isUprightAlone) {
-        hideUnder(overlap(bounds, clipBox));
+        // What lies beyond the view is left out anyway, so a cover that reaches past it reaches on.
+        hideUnder(clipBox == view ? bounds : overlap(bounds, clipBox));
     }
 
     const auto faded = [&](std::uint8_t channel) { return multiply(channel, brush.opacity); };

@@ -166,10 +166,14 @@ TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
     const engine::Image shown = picture();
     for (const int tag : {int(PlayLayer::Objects), int(PlayLayer::Hero)})
         field->child(tag)->setVisible(false);
+    const engine::Image hidden = picture();
     const Rect withWalls{{100, 0}, {580, 320}};  // the right wall stands past the field's end by 12
-    const auto [inside, outside] = differences(shown, picture(), withWalls);
+    const auto [inside, outside] = differences(shown, hidden, withWalls);
     EXPECT_GT(inside, 0.2f * withWalls.size.width * withWalls.size.height);
     EXPECT_EQ(outside, 0);
+    if (boss == 3) return;  // the scrolling battle has no walls
+    const Rect wallPastTheEnd{{668, 100}, {12, 220}};
+    EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
 }
 
 // Above a field that is lower than the window, the boss is cut only by the window's edge.

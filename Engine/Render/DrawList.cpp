@@ -28,6 +28,7 @@ Rect DrawList::Quad::bounds() const {
 
 void DrawList::begin(Size size) {
     view = {{}, size};
+    clipBox = view;
     backdropColor = Black;
     stencil = Stencil::Off;
     holeCount = 0;
@@ -66,20 +67,22 @@ void DrawList::addFill(const Brush& brush, Rect box) {
 // What an opaque box over the whole view hides need not be drawn.
 bool DrawList::hidesView(const Brush& brush, Rect box) const {
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    return bounds.covers(view) && stencil == Stencil::Off && brush.toWindow.isUpright();
+    return bounds.covers(view) && clipBox.covers(view) && stencil == Stencil::Off &&
+           brush.toWindow.isUpright();
 }
 
 void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque) {
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    // A box that only touches the view's edge shows nothing of itself.
-    if (brush.opacity == 0 || !bounds.sharesAreaWith(view)) return;
+    // A box that only touches the view's edge, or its clip's, shows nothing of itself.
+    if (brush.opacity == 0 || !bounds.sharesAreaWith(clipBox)) return;
     const bool mustBlend = !isOpaque || brush.opacity < 255;
     const bool isUpright = brush.toWindow.isUpright();
     const bool isUprightAlone = isUpright && stencil == Stencil::Off;
     if (!mustBlend && hidesView(brush, box)) {
         dropAll();
     } else if (!mustBlend && isUprightAlone) {
-        hideUnder(bounds);
+        // What lies beyond the view is left out anyway, so a cover that reaches past it reaches on.
+        hideUnder(clipBox == view ? bounds : overlap(bounds, clipBox));
     }
 
     const auto faded = [&](std::uint8_t channel) { return multiply(channel, brush.opacity); };
@@ -149,7 +152,10 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, bool isUpr
     const bool isLarge = isLargeShare(bounds);
     Batch* nearest = nullptr;
     const int hole = stencil == Stencil::Off ? 0 : holeCount;
-    for (std::size_t i = batchCount; i-- > 0 && storage[i].stencil == stencil && storage[i].hole == hole;) {
+    const auto isAlike = [&](const Batch& batch) {
+        return batch.stencil == stencil && batch.hole == hole && batch.clip == clipBox;
+    };
+    for (std::size_t i = batchCount; i-- > 0 && isAlike(storage[i]);) {
         Batch& batch = storage[i];
         if (batch.texture == texture && batch.blends == mustBlend) return joined(batch, isUpright, bounds);
         const bool staysOpaque = mustBlend ? isLargeShare(batch.bounds) : isLarge;
@@ -166,6 +172,7 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool mustBlend, bool isUpr
     batch.texture = texture;
     batch.stencil = stencil;
     batch.hole = hole;
+    batch.clip = clipBox;
     batch.blends = mustBlend;
     batch.isUpright = isUpright;
     batch.bounds = bounds;

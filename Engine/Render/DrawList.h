@@ -59,6 +59,7 @@ public:
         Texture* texture;  // null for plain colour
         Stencil stencil;
         int hole;        // of the frame, counted from 1, that its stencil cuts or goes around; 0 without one
+        Rect clip;       // what of the view it may draw into; the whole view unless it is cut to a box
         bool blends;     // with what lies below; an opaque batch hides it
         bool isUpright;  // every quad of it is an upright box
         Rect bounds;
@@ -74,6 +75,10 @@ public:
     // stencil drew nothing.
     void setStencil(Stencil mode);
     bool isCuttingHoles() const { return stencil == Stencil::Cut; }
+    // What is added from now on shows only within that box of the view, which the renderer cuts it to.
+    // The whole view ends the cut.
+    void setClip(Rect box) { clipBox = overlap(box, view); }
+    Rect clip() const { return clipBox; }
 
     // Fills `box` with those pixels of the texture; a negative width or height of theirs mirrors them.
     // Pixels that are known to be opaque need no blending.
@@ -101,6 +106,7 @@ private:
     static void cutBack(Vertex* corners, float Point::*axis, float from, float to);
 
     Rect view;
+    Rect clipBox;
     Color backdropColor;
     Stencil stencil = Stencil::Off;
     int holeCount = 0;

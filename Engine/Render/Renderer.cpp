@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
@@ -195,11 +196,28 @@ Renderer::~Renderer() {
         glDeleteProgram(program.name);
 }
 
+bool Renderer::drawsOffscreen(const DrawList& list) {
+    return cutsHoles(list) && !cutsByPicture(list.batches(), list.size());
+}
+
 void Renderer::draw(const DrawList& list, Viewport viewport) {
     const bool needsStencil = cutsHoles(list) && !hasStencil();
-    if (needsStencil && !cutsByPicture(list.batches(), list.size()))
-        return drawWithOwnStencil(list, viewport);
+    if (needsStencil && drawsOffscreen(list)) return drawWithOwnStencil(list, viewport);
     drawInPlace(list, viewport, needsStencil);
+}
+
+// Cuts what is drawn to that box of the view, and always to the viewport.
+void Renderer::clipTo(Rect clip, Size view, Viewport viewport) {
+    const bool isWhole = clip.covers({{}, view});
+    if (isWhole && viewport.x <= 0 && viewport.y <= 0) return glDisable(GL_SCISSOR_TEST);
+    const float across = viewport.width / view.width;
+    const float down = viewport.height / view.height;
+    const int left = viewport.x + int(std::lround(clip.minX() * across));
+    const int right = viewport.x + int(std::lround(clip.maxX() * across));
+    const int bottom = viewport.y + int(std::lround(clip.minY() * down));
+    const int top = viewport.y + int(std::lround(clip.maxY() * down));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
 void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByPicture) {
@@ -213,9 +231,11 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByP
 
     Stencil stencil = Stencil::Off;
     int hole = 0;
+    Rect clip{{}, list.size()};
     const std::span<const DrawList::Batch> batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
+        if (batch.clip != clip) clipTo(clip = batch.clip, list.size(), viewport);
         if (cutsByPicture) {
             if (batch.stencil == Stencil::Cut) i = drawHoleByPicture(batches, i, list.size());
             if (batch.stencil == Stencil::Off || batch.stencil == Stencil::Around)

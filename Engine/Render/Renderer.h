@@ -24,6 +24,8 @@ public:
     // What lies outside the viewport turns black.
     void draw(const DrawList& list, Viewport viewport);
     Image drawToImage(const DrawList& list, int width, int height);
+    // Whether a window without a stencil of its own has the list drawn off the screen first, and copied.
+    static bool drawsOffscreen(const DrawList& list);
     // Builds what drawing the batch takes, its texture and its kind of draw call, and draws no pixel.
     void prepare(const DrawList::Batch& batch, Size view);
 
@@ -38,6 +40,7 @@ private:
     std::size_t drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex, Size view);
     void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
+    static void clipTo(Rect clip, Size view, Viewport viewport);
     static void drawWith(const Program& program, bool blends, std::span<const DrawList::Vertex> vertices,
                          Size view);
     static void drawVertices(std::span<const DrawList::Vertex> vertices);

@@ -325,7 +325,7 @@ double filledShare(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         for (std::size_t i = 0; i < batch.quadCount(); ++i) {
             const auto outline = batch.quad(i).outline();
-            area += clippedArea({outline.begin(), outline.end()}, view);
+            area += clippedArea({outline.begin(), outline.end()}, batch.clip);
         }
     }
     return area / (double(view.size.width) * view.size.height);

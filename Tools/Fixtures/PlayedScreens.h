@@ -33,4 +33,5 @@ private:
 };
 
 // The share of the window that the quads of the list cover, added up: 1 is as if each pixel were drawn once.
+// A quad counts within the box that its batch is cut to, as only that much of it is drawn.
 double filledShare(const engine::DrawList& list);

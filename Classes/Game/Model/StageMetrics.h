@@ -5,6 +5,8 @@ namespace StageMetrics {
 
 inline constexpr float FloorY = 40;
 inline constexpr float TopY = 320;
+// The width of the screen that the stages and the battles were made for, and that most phones have.
+inline constexpr float UsualWidth = 568;
 inline constexpr float HeroScreenX = 106;
 inline constexpr float HeroStartY = 112;  // of his feet, as he walks in
 inline constexpr float WalkSpeed = 180;   // units a second

@@ -665,3 +665,56 @@ TEST_F(Drawing, APreparedFrameHasItsTexturesOnTheCardAndItsDrawsBuiltButShowsNoP
         for (int x = 0; x < drawn.width; x += 7) ASSERT_EQ(drawn.colorAt(x, y), Blue) << x << ", " << y;
     }
 }
+
+namespace {
+
+// Draws its children cut to a box of the window.
+class Clipping : public Node {
+public:
+    static Clipping* create(Rect box) { return make<Clipping>(box); }
+    bool init(Rect box) {
+        clip = box;
+        return true;
+    }
+
+protected:
+    void renderChildren(DrawList& list, const Brush& brush, float blend) const override {
+        const Rect whole = list.clip();
+        list.setClip(clip);
+        Node::renderChildren(list, brush, blend);
+        list.setClip(whole);
+    }
+
+private:
+    Rect clip;
+};
+
+}  // namespace
+
+TEST_F(Drawing, AClippedQuadShowsOnlyInItsBoxAndSharesADrawCallOnlyWithThoseOfTheSameBox) {
+    add(ColorLayer::create(White));
+    Clipping* clipping = add(Clipping::create({{90, 0}, {20, 320}}));
+    clipping->addChild(box(Red, {{0, 50}, {568, 100}}));
+    Sprite* inside = Sprite::create("all");
+    inside->setPosition({100, 200});
+    clipping->addChild(inside);
+    add(Sprite::create("all"))->setPosition({300, 200});
+
+    // Across the clip's edges at 90 and 110; above the red, the picture's quarters.
+    for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
+        const auto at = [&](Point point) {
+            return drawn.colorAt(int(2 * point.x), drawn.height - 1 - int(2 * point.y));
+        };
+        EXPECT_EQ(at({89, 100}), White);
+        EXPECT_EQ(at({91, 100}), Red);
+        EXPECT_EQ(at({109, 100}), Red);
+        EXPECT_EQ(at({111, 100}), White);
+        EXPECT_EQ(at({95, 205}), Red);
+        EXPECT_EQ(at({105, 205}), Green);
+        EXPECT_EQ(at({295, 205}), Red);
+    }
+    const DrawList list = frame();
+    EXPECT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.batches().back().clip, (Rect{{}, windowSize()}));
+    EXPECT_FALSE(Renderer::drawsOffscreen(list));
+}

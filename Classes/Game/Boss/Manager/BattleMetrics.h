@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Classes/Game/Model/StageMetrics.h"
+
 // The measures of the arena, in design units.
 namespace BattleMetrics {
 
 // A battle is fought on a field of one width whatever the window's, as high as the window, and the view
 // fits the field to the window. The recorded wins were made at this width, and here every press of a win
 // against any boss has 8 ticks or more to spare (`courses fairness`).
-inline constexpr float FieldWidth = 568;
+inline constexpr float FieldWidth = StageMetrics::UsualWidth;
 
 inline constexpr float FloorTop = 100;
 inline constexpr float WallWidth = 40;    // and so the x of the left wall's face

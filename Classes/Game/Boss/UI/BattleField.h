@@ -4,24 +4,22 @@
 
 #include "Classes/Game/Boss/Manager/BattleData.h"
 #include "Classes/Game/Manager/DMBackDelegate.h"
-#include "Engine/Scene/HoleNode.h"
+#include "Engine/Scene/Node.h"
 
-class BackLayer;
+class BattleField;
 
-// The castle and its sky around a battle's field, out to the window's edges: the field's own backdrop,
-// mirrored at each edge of the field that does not meet the window's. It is shown over the field and
-// hides whatever of the battle lies beyond. It moves with the field's backdrop, which it stands in for
-// to the battle.
+// What a field shows beyond its edges besides its backdrop, which reaches the window's edges by itself:
+// the floor beside a field that is narrower than the window, and above one that is lower than it, the walls
+// that reach its top, up to the window's. It stands in for the field's backdrop to the battle, and keeps
+// the side floors in step with the field's own.
 class BattleSurround : public engine::Node, public DMBackDelegate {
 public:
-    static BattleSurround* create(engine::Rect field) { return engine::make<BattleSurround>(field); }
-    bool init(engine::Rect field);
+    static BattleSurround* create(const BattleField& field) { return engine::make<BattleSurround>(field); }
+    bool init(const BattleField& field);
 
     void follow(DMBackDelegate* backdrop) { fieldBackdrop = backdrop; }
-    // Above a field that is lower than the window, the walls that reach its top go on to the window's.
     void raiseWalls(const DataMatrix<BlockData>& blocks);
-    // Beside a field that is narrower than the window, the floor goes on under the castle, in step with the
-    // field's own floor as that scrolls with the node given.
+    // The field's own floor scrolls with the node given.
     void laySideFloors(const engine::Node* scrolling);
 
     void update(float dt, float weight) override;
@@ -30,13 +28,9 @@ public:
     void ringThunder() override;
 
 private:
-    // Shows the field's backdrop mirrored into that part of the window, and nowhere else.
-    engine::HoleNode* addMirror(engine::Rect part, engine::Point position, engine::Point scale);
-
-    engine::Rect field;
-    engine::HoleNode* above = nullptr;  // the part of the window above the field, if any
+    engine::Rect view;  // the window, in the field's coordinates
+    float fieldTop = 0;
     DMBackDelegate* fieldBackdrop = nullptr;
-    std::vector<BackLayer*> mirrors;
     struct SideFloor {
         engine::Node* node;
         float x;  // where it lies while the field has not scrolled
@@ -47,14 +41,35 @@ private:
 
 // The field of a battle, which is as wide on every screen, placed in the window: scaled down to fit a
 // narrower window and centred in it, or centred in a wider one at its own scale. Its children are in the
-// field's coordinates.
+// field's coordinates. Those drawn before its objects are the scenery, which goes on to the window's edges;
+// the objects, the hero and the effects are cut at the field's left and right ends in a wider window, and
+// only by the window's edges above and below.
 class BattleField : public engine::Node {
 public:
+    // Its children have the tags of the play layer's world; the surround's comes after them, and it is drawn
+    // with the background, after it.
+    static constexpr int SurroundTag = 5;
+
     static BattleField* create() { return engine::make<BattleField>(); }
     bool init();
 
     // The field's box in the window.
     engine::Rect box() const;
-    // What to show around it; null when the field fills the window.
-    BattleSurround* createSurround() const;
+    // The window in the field's coordinates.
+    engine::Rect view() const;
+    bool isLower() const { return scaleY() < 1; }
+    // Adds what to show around it, if anything, and widens the cut at its ends to take in the walls.
+    BattleSurround* addSurround(const DataMatrix<BlockData>& blocks);
+
+protected:
+    void renderChildren(engine::DrawList& list, const engine::Brush& brush, float blend) const override;
+
+private:
+    bool isFramed =
+        false;           // narrower than the window by a unit or more: within that of its width it fills it
+    float clipLeft = 0;  // in the field's coordinates
+    float clipRight = 0;
 };
+
+// The walls: the blocks that reach the field's top.
+bool reachesFieldTop(const BlockData& block, float fieldTop);

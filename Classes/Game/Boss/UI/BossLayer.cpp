@@ -13,13 +13,13 @@ bool BossLayer::init(int bossId, BossLayerDelegate* scene) {
 
     BattleField* field = addTagged(BattleField::create(), Field);
     setWorld(field);
-    surround = addTagged(field->createSurround(), Surround);
     addHero();
     BossObjectsLayer* objects = field->addTagged(BossObjectsLayer::create(), Objects);
     initManager(objects);
-    if (surround) {
-        surround->raiseWalls(manager->getObjects()->blocks);
+    if (BattleSurround* surround = field->addSurround(manager->getObjects()->blocks)) {
         surround->laySideFloors(objects);
+        surround->follow(backdrop);
+        manager->setBackDelegate(surround);
     }
     addButton();
     return true;
@@ -32,8 +32,8 @@ void BossLayer::initManager(BMObjectsDelegate* objects) {
 }
 
 void BossLayer::attachBackground(DMBackDelegate* background) {
-    if (surround) surround->follow(background);
-    manager->setBackDelegate(surround ? surround : background);
+    backdrop = background;
+    manager->setBackDelegate(background);
 }
 
 void BossLayer::startGame() {

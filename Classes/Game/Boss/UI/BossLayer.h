@@ -14,7 +14,7 @@ public:
     }
     // Its own children, and the damage effect, which is the field's; each tag is also the z-order. The
     // background, the objects and the hero are the field's, with the tags of a stage's play layer.
-    enum BattleLayerTags { Field = 1, Surround, Damage = 4, Curtain, Button };
+    enum BattleLayerTags { Field = 1, Damage = 4, Curtain, Button };
     BossLayer() : PlayLayer({Damage, Curtain, Button}) {}
     bool init(int bossId, BossLayerDelegate* scene);
 
@@ -37,5 +37,5 @@ private:
 
     BossLayerDelegate* delegate = nullptr;
     engine::Ref<BossManager> manager;
-    BattleSurround* surround = nullptr;  // null when the field fills the window
+    DMBackDelegate* backdrop = nullptr;  // the field's own, which the surround stands in for if there is one
 };

@@ -3,24 +3,18 @@
 #include <algorithm>
 
 #include "Classes/Game/Layers/Background/BackLayer.h"
+#include "Classes/Game/Model/StageMetrics.h"
 
 using namespace engine;
 
-namespace {
-
-// The next background follows its switcher from this screen x on, or from the right edge of a wider screen.
-float slideInX() {
-    constexpr float UsualWidth = 568;
-    return std::max(UsualWidth, windowSize().width);
-}
-
-}  // namespace
-
-bool BackGroundsLayer::init(int type, float viewWidth) {
-    width = viewWidth;
+bool BackGroundsLayer::init(int type, Rect shown) {
+    view = shown;
+    currentType = type;
     setBackLayer(type, 0, Current);
     return true;
 }
+
+float BackGroundsLayer::slideInX() const { return std::max(StageMetrics::UsualWidth, view.maxX()); }
 
 void BackGroundsLayer::update(float dt, float weight) {
     if (auto* current = child<BackLayer>(Current)) current->update(dt, weight);
@@ -28,7 +22,13 @@ void BackGroundsLayer::update(float dt, float weight) {
     if (next && next->position().x < slideInX()) next->updateSlowly(dt, weight);
 }
 
-void BackGroundsLayer::setNextLayer(int type) { setBackLayer(type, windowSize().width, Next); }
+// An area of the same background goes on with the one shown: one that slid in over it would cut its scenery
+// off at a straight edge, as in a castle, which is of one background throughout.
+void BackGroundsLayer::setNextLayer(int type) {
+    if (child(Next) || type == currentType) return;
+    nextType = type;
+    setBackLayer(type, view.maxX(), Next);
+}
 
 void BackGroundsLayer::moveLayers(float x) {
     Node* next = child(Next);
@@ -42,12 +42,13 @@ void BackGroundsLayer::ringThunder() {
 }
 
 void BackGroundsLayer::setBackLayer(int type, float x, Tag tag) {
-    if (!child(tag)) addTagged(BackLayer::create(type, width), tag, {x, 0});
+    if (!child(tag)) addTagged(BackLayer::create(type, view), tag, {x, 0});
 }
 
 void BackGroundsLayer::replaceFirstLayer() {
     if (Node* current = child(Current)) current->removeFromParent();
     if (Node* next = child(Next)) {
+        currentType = nextType;
         next->setTag(Current);
         next->setZOrder(Current);
     }

@@ -6,11 +6,11 @@
 // The background of play: this area's, and during a change of area the next one's, which slides in over it.
 class BackGroundsLayer : public engine::Layer, public DMBackDelegate {
 public:
-    // As wide as the view that it stands behind.
-    static BackGroundsLayer* create(int type, float width = engine::windowSize().width) {
-        return engine::make<BackGroundsLayer>(type, width);
+    // It fills the view that it stands behind: the window, in the layer's own coordinates.
+    static BackGroundsLayer* create(int type, engine::Rect view = {{}, engine::windowSize()}) {
+        return engine::make<BackGroundsLayer>(type, view);
     }
-    bool init(int type, float width);
+    bool init(int type, engine::Rect view);
 
     void update(float dt, float weight) override;
     void setNextLayer(int type) override;
@@ -22,6 +22,10 @@ private:
 
     void setBackLayer(int type, float x, Tag tag);
     void replaceFirstLayer();
+    // The next background follows its switcher from this x on, or from the right edge of a wider view.
+    float slideInX() const;
 
-    float width = 0;
+    engine::Rect view;
+    int currentType = 0;
+    int nextType = 0;
 };

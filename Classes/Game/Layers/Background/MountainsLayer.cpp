@@ -10,20 +10,22 @@ constexpr float Spacing = 320;
 
 }  // namespace
 
-bool MountainsLayer::init(Color color, float footY, bool flipped) {
+bool MountainsLayer::init(Color color, float footY, bool flipped, Rect shown) {
     constexpr float FirstPeakX = 225;
     mountainColor = color;
     baseY = footY;
     isFlipped = flipped;
-    nextX = isFlipped ? FirstPeakX + Spacing / 2 : FirstPeakX;
-    for (; nextX < 2 * windowSize().width + FirstPeakX; nextX += Spacing) setSprite(nextX);
+    view = shown;
+    const float firstX = view.minX() + FirstPeakX;
+    nextX = isFlipped ? firstX + Spacing / 2 : firstX;
+    for (; nextX < firstX + 2 * view.size.width; nextX += Spacing) setSprite(nextX);
     return true;
 }
 
 void MountainsLayer::renew() {
     constexpr double HalfWidth = 190.5;
     Sprite* first = sprites.front();
-    if (onSet(first->position().x) + HalfWidth >= 0) return;
+    if (onSet(first->position().x) + HalfWidth >= view.minX()) return;
 
     first->setX(nextX);
     nextX += Spacing;
@@ -34,6 +36,6 @@ void MountainsLayer::renew() {
 void MountainsLayer::setSprite(float x) {
     Sprite* mountain = Widgets::tintedSprite("main_bg_mountain.png", mountainColor);
     mountain->setFlippedY(isFlipped);
-    const float y = isFlipped ? windowSize().height - mountain->size().height : baseY;
+    const float y = isFlipped ? view.maxY() - mountain->size().height : baseY;
     sprites.push_back(addPlaced(mountain, {x, y}, Anchor::Bottom));
 }

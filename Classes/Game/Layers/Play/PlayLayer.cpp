@@ -75,6 +75,13 @@ Point PlayLayer::fromWorld(Point point) const {
     return worldNode->position() + Point{point.x * worldNode->scaleX(), point.y * worldNode->scaleY()};
 }
 
+Rect PlayLayer::windowInWorld() const {
+    const Point origin = fromWorld({});
+    const Size window = windowSize();
+    return {{-origin.x / worldNode->scaleX(), -origin.y / worldNode->scaleY()},
+            {window.width / worldNode->scaleX(), window.height / worldNode->scaleY()}};
+}
+
 void PlayLayer::touchBegan(const Point& point) {
     if (mainLoop().isPaused() || !isInputEnabled || buttonCentre.distanceTo(point) > buttonRadius) return;
     activateButton(false);
@@ -94,7 +101,7 @@ void PlayLayer::activateButton(bool isActive) {
 
 void PlayLayer::initBackGrounds(int backgroundType) {
     attachBackground(
-        world().addTagged(BackGroundsLayer::create(backgroundType, world().size().width), Background));
+        world().addTagged(BackGroundsLayer::create(backgroundType, windowInWorld()), Background));
 }
 
 void PlayLayer::animatePlayer(PlayerAnimation animation) {
@@ -137,9 +144,9 @@ void PlayLayer::onReportStartEndingMovie() {
 
 void PlayLayer::showDarkLayer(const Point& position) {
     constexpr float ClosingSeconds = 1.5f;
-    constexpr float LastRadius = 50;
+    constexpr float LastRadius = 50;  // in the world's units, so that it closes on as much of it at any scale
     addTagged(DarkLayer::create({{}, windowSize()}, fromWorld(position)), ownTags.curtain)
-        ->scaleTo(ClosingSeconds, LastRadius);
+        ->scaleTo(ClosingSeconds, LastRadius * worldNode->scaleY());
     CommonFunction::myEffectPlayWithFile("SE_CloseCurtain.mp3");
 }
 

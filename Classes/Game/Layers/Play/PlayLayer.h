@@ -74,6 +74,8 @@ private:
 
     // Where a point of the world is in the layer.
     engine::Point fromWorld(engine::Point point) const;
+    // The window, in the world's coordinates.
+    engine::Rect windowInWorld() const;
 
     const OwnTags ownTags;
     engine::Node* worldNode = this;

@@ -45,6 +45,17 @@ TEST_F(Background, NextOneFollowsItsSwitcherAndTakesOverAtTheLeftEdge) {
     EXPECT_EQ(background->children().size(), 2u);
 }
 
+TEST_F(Background, AnAreaOfTheSameBackgroundGoesOnWithTheOneShown) {
+    auto* background = showAlone(BackGroundsLayer::create(5));
+    background->setNextLayer(5);
+    background->moveLayers(100);
+    EXPECT_EQ(background->children().size(), 1u);
+    background->setNextLayer(0);
+    background->moveLayers(0);
+    background->setNextLayer(5);
+    EXPECT_EQ(background->children().size(), 2u);
+}
+
 TEST_F(Background, OnAWideScreenTheNextOneFollowsItsSwitcherFromTheRightEdgeOn) {
     setWindowWidth(768);
     auto* background = showAlone(BackGroundsLayer::create(0));

@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Widths, WindowEdges,
                              return std::to_string(int(width.param));
                          });
 
+// A battle frames its field on every shape: from 4:3 through 3:2, 16:10, 16:9, 2:1, 19.5:9, 21:9 and the
+// monitor of 2560 x 1080 pixels to the widest.
+using BattleEdges = WindowEdges;
+INSTANTIATE_TEST_SUITE_P(Widths, BattleEdges,
+                         testing::Values(426.f, 480.f, 512.f, 568.f, 640.f, 694.f, 747.f, 2560.f / 1080 * 320,
+                                         768.f),
+                         [](const testing::TestParamInfo<float>& width) {
+                             return std::to_string(int(width.param));
+                         });
+
 }  // namespace
 
 TEST_P(WindowEdges, TitleMapAndLoading) {
@@ -170,7 +180,7 @@ TEST_P(WindowEdges, ResultOverlayAndScreens) {
     expectBothEdgesCovered("over", Sea::Nowhere);
 }
 
-TEST_P(WindowEdges, EveryBattleWithItsHelpPauseAndResult) {
+TEST_P(BattleEdges, EveryBattleWithItsHelpPauseAndResult) {
     for (int boss = 1; boss <= 3; ++boss) {
         show(BossScene::createScene(4 * boss, boss));
         expectBothEdgesCovered(format("boss-%d-help", boss));

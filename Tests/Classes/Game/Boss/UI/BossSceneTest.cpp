@@ -4,12 +4,18 @@
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
+#include "Classes/Game/Boss/UI/BossSprite.h"
+#include "Classes/Game/Layers/Play/MyClippingNode.h"
 #include "Classes/Game/Sprites/ControllerSprite.h"
 #include "Classes/Game/Sprites/Widgets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Widgets/Label.h"
 #include "Tests/Support/PlayTest.h"
+#include "Tools/Fixtures/PlayedScreens.h"
 
 using namespace testing;
 using engine::format;
@@ -141,25 +147,111 @@ TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     EXPECT_EQ(engine::audio().audibleMusic(), "BGM_Battle.mp3");
 }
 
-// What the battle has beyond the field stays hidden: Jacof coming down from above it, and the floor and
-// gates that come in ahead of the hero, and the background that lies on.
-TEST_P(BattleScreen, ShowsTheWholeFieldAndNothingBeyondIt) {
+// The field fills a window that is as wide or up to a unit wider, and is framed in a wider or a narrower one.
+// In a wider one what the battle has beyond the field's ends stays hidden, the floor and gates that come in
+// ahead of the hero of the scrolling battle too, and the walls show whole.
+TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
     needGraphics();
     using engine::Rect;
-    for (const auto& [width, box] :
-         {std::pair{426.f, Rect{{0, 40}, {426, 240}}}, {768.f, Rect{{100, 0}, {568, 320}}}}) {
+    for (const auto& [width, box] : {std::pair{426.f, Rect{{0, 40}, {426, 240}}},
+                                     {568.9f, Rect{{0, 0}, {568, 320}}},
+                                     {768.f, Rect{{100, 0}, {568, 320}}}}) {
         setWindowWidth(width);
         enter();
-        ASSERT_TRUE(startPlay());
-        runFor(0.5f);
-        BattleField* field = bossLayer()->getField();
-        EXPECT_EQ(field->box(), box) << width;
-        const engine::Image shown = picture();
-        field->setVisible(false);
-        const auto [inside, outside] = differences(shown, picture(), box);
-        field->setVisible(true);
-        EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
-        EXPECT_EQ(outside, 0) << width;
+        EXPECT_EQ(bossLayer()->getField()->box(), box) << width;
+    }
+    ASSERT_TRUE(startPlay());
+    runFor(0.5f);
+    BattleField* field = bossLayer()->getField();
+    const engine::Image shown = picture();
+    for (const int tag : {int(PlayLayer::Objects), int(PlayLayer::Hero)})
+        field->child(tag)->setVisible(false);
+    const engine::Image hidden = picture();
+    const Rect withWalls{{100, 0}, {580, 320}};  // the right wall stands past the field's end by 12
+    const auto [inside, outside] = differences(shown, hidden, withWalls);
+    EXPECT_GT(inside, 0.2f * withWalls.size.width * withWalls.size.height);
+    EXPECT_EQ(outside, 0);
+    if (boss == 3) return;  // the scrolling battle has no walls
+    const Rect wallPastTheEnd{{668, 100}, {12, 220}};
+    EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
+}
+
+// Above a field that is lower than the window, the boss is cut only by the window's edge.
+TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
+    needGraphics();
+    setWindowWidth(426);
+    enter();
+    ASSERT_TRUE(startPlay());
+    BattleField* field = bossLayer()->getField();
+    auto* objects = field->child(PlayLayer::Objects);
+    engine::Node* boss = nullptr;
+    for (engine::Node* each : objects->children()) {
+        if (dynamic_cast<BossSprite*>(each)) boss = each;
+    }
+    ASSERT_TRUE(boss);
+    boss->setPosition({284 - objects->position().x, field->size().height});  // its centre on the top edge
+    const engine::Image shown = picture();
+    boss->setVisible(false);
+    const engine::Rect aboveField{{0, 280}, {426, 40}};
+    const auto [above, elsewhere] = differences(shown, picture(), aboveField);
+    constexpr float PixelsPerSquareUnit = 4;
+    const float scale = field->scaleX();
+    const auto [bossWidth, bossHeight] = boss->bounds().size;  // in the field's units
+    const float boxAbove = bossWidth * scale * std::min(bossHeight / 2 * scale, aboveField.size.height);
+    EXPECT_GT(above, 0.25f * boxAbove * PixelsPerSquareUnit) << "pixels of the boss above the field";
+    EXPECT_GT(elsewhere, 0);
+}
+
+// A framed battle takes no pass off the screen, and costs what one that fills the window costs and what its
+// strips add: a draw call for the floor or the walls beside or above the field, one where the field's cut
+// parts what it shows from the button and the rest, and their area once, as that floor or those walls. The
+// backdrop covers the whole window at every width.
+TEST_P(BattleScreen, AFramedBattleIsDrawnInPlaceAtTheCostOfOneThatFillsTheWindowAndOfItsStrips) {
+    needGraphics();
+    constexpr std::size_t StripDrawCalls = 2;
+    constexpr double LayersInAStrip = 1;
+    struct Cost {
+        std::size_t drawCalls;
+        double filled;
+        double strips;  // the share of the window around the field
+    };
+    const auto costAt = [this](float width) {
+        setWindowWidth(width);
+        engine::Random::seed(1);
+        enter();
+        EXPECT_TRUE(startPlay());
+        runFor(1);
+        engine::DrawList list;
+        engine::mainLoop().render(list);
+        EXPECT_FALSE(engine::Renderer::drawsOffscreen(list)) << width;
+        const engine::Rect box = bossLayer()->getField()->box();
+        const engine::Size window = engine::windowSize();
+        return Cost{list.batches().size(), filledShare(list),
+                    1 - box.size.width * box.size.height / (window.width * window.height)};
+    };
+    const Cost usual = costAt(568);
+    for (const float width : {426.f, 568.9f, 768.f}) {
+        const Cost framed = costAt(width);
+        EXPECT_LE(framed.drawCalls, usual.drawCalls + StripDrawCalls) << width;
+        EXPECT_LE(framed.filled, usual.filled + LayersInAStrip * framed.strips) << width;
+    }
+}
+
+// Above a field that is lower than the window, the walls go on up to the window's top.
+TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
+    if (boss == 3) GTEST_SKIP() << "the scrolling battle has no walls";
+    needGraphics();
+    constexpr int PixelsPerUnit = 2;
+    setWindowWidth(426);
+    enter();
+    BattleField* field = bossLayer()->getField();
+    const engine::Image shown = picture();
+    field->child(BattleField::SurroundTag)->setVisible(false);
+    const engine::Image withoutSurround = picture();
+    // The walls' cells across the field's ends, in the window's top row of pixels.
+    for (const int column : {10 * PixelsPerUnit, 415 * PixelsPerUnit}) {
+        EXPECT_NE(shown.colorAt(column, 0), withoutSurround.colorAt(column, 0)) << column;
+        EXPECT_NE(shown.colorAt(column, 0), engine::Black) << column;
     }
 }
 
@@ -186,7 +278,7 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
 }
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
-    for (const float width : {426.f, 768.f}) {
+    for (const float width : {426.f, 480.f, 640.f, 694.f, 747.f, 768.f}) {
         bool hasCurtainShown = false;
         setWindowWidth(width);
         enter();
@@ -194,14 +286,27 @@ TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
         const auto [buttonWidth, buttonHeight] = button->size();
         EXPECT_THAT(button->toWindow()({buttonWidth / 2, buttonHeight / 2}),
                     IsNear(Widgets::mainButtonPosition()));
+        const BattleField* field = bossLayer()->getField();
+        const MyClippingNode* ring = nullptr;
         ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
             const auto* curtain = bossLayer()->child(BossLayer::Curtain);
-            if (curtain && !std::exchange(hasCurtainShown, true))
-                keepPicture(format("boss-%d-curtain-%d", boss, int(width)));
+            if (!curtain || std::exchange(hasCurtainShown, true)) return;
+            keepPicture(format("boss-%d-curtain-%d", boss, int(width)));
+            for (const engine::Node* each : curtain->children()) {
+                if (auto* hole = dynamic_cast<const MyClippingNode*>(each)) ring = hole;
+            }
+            ASSERT_TRUE(ring);
+            EXPECT_NEAR(ring->stencil()->position().x,
+                        field->toWindow()(field->child(PlayLayer::Hero)->position()).x, 0.01f)
+                << width;
         }));
         EXPECT_EQ(bossData().hitPoints, 0) << width;
         runFor(0.3f);
         keepPicture(format("boss-%d-won-%d", boss, int(width)));
+        // It closes on as much of the field at every scale: a disc 100 units across in the field's units.
+        constexpr float DiscWidth = 144;
+        ASSERT_TRUE(ring);
+        EXPECT_NEAR(ring->stencil()->scaleX() * DiscWidth, 100 * field->scaleX(), 0.01f) << width;
     }
 }
 

@@ -22,7 +22,7 @@ stamp=$build/game.stamp # as old as the start of the last good build
 # Asking ninja would take a fifth of the time that the game needs to start.
 is_built() {
     local sources=("$root"/{Classes,Engine,Host,cmake,CMakeLists.txt,CMakePresets.json,Tools/packages.sh})
-    [[ -f $stamp && -f $build/libquillmoor.so && -f $build/quillmoor.jar ]] &&
+    [[ -f $stamp && -f $build/libquillmoor.so && -f $build/quillmoor.jar && -x $build/rasteriser_threads ]] &&
         [[ -z $(find "${sources[@]}" -newer "$stamp" -print -quit) ]]
 }
 
@@ -57,6 +57,11 @@ java_flags=(
 # Without UTF-8 Java and its compiler cannot open a folder whose name is not ASCII.
 export LC_ALL=C.UTF-8
 is_built || build_game
+# Where software draws, the rasteriser's threads are as many as suit the window and the cores, unless the
+# player has chosen. The game's process cannot set them itself: Java's threads run before the game starts.
+if [[ -z ${LP_NUM_THREADS:-} ]] && threads=$("$build/rasteriser_threads" "$@") && [[ -n $threads ]]; then
+    export LP_NUM_THREADS=$threads
+fi
 # Huge pages for the sprite sheets: a page fault for every 4 KB of them is a good part of the launch.
 export GLIBC_TUNABLES=glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
 exec java "${java_flags[@]}" -Djava.library.path="$build" -cp "$build/quillmoor.jar" quillmoor.Quillmoor "$@"

@@ -75,7 +75,6 @@ std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceForm
     }
 
     askFor(format);
-    rasteriserThreads::choose();  // the driver starts with the window
     const Size size = fitToDesktop(screen);
     opened->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       whole(size.width), whole(size.height),
@@ -86,7 +85,7 @@ std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceForm
         return nullptr;
     }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    rasteriserThreads::keepFor(renderer ? renderer : "");
+    rasteriserThreads::keepFor(renderer ? renderer : "", SDL_getenv("LP_NUM_THREADS"));
     opened->hasVsync = SDL_GL_SetSwapInterval(1) == 0;
     SDL_StopTextInput();  // or a touch screen may bring up its keyboard
     return opened;

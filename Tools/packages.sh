@@ -1,7 +1,7 @@
 # Sourced by the project's scripts: which Debian packages they need, and how to get them.
 
 game_packages=(g++ cmake ninja-build pkgconf default-jdk-headless libsdl2-dev libsdl2-image-dev
-    libsdl2-mixer-dev libgles-dev libegl1 libgl1-mesa-dri rapidjson-dev libpugixml-dev)
+    libsdl2-mixer-dev libgles-dev libegl1 libgl1-mesa-dri libx11-dev rapidjson-dev libpugixml-dev)
 test_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool libx11-dev)
 
 # Installs those of the named packages that are missing. Without apt it can only name them.

@@ -1,40 +1,124 @@
 #include "Host/RasteriserThreads.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sched.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <algorithm>
+#include <csignal>
+
+#include "Engine/Core/Format.h"
+#include "Tests/Host/Desktop.h"
+#include "Tests/Host/ReleaseBuild.h"
+#include "Tests/Support/Process.h"
+
+using namespace testing;
+using engine::format;
+namespace threads = host::rasteriserThreads;
 
 namespace {
 
-std::optional<std::string> setting() {
-    const char* value = std::getenv("LP_NUM_THREADS");
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
+constexpr const char* Play = QUILLMOOR_ROOT "/play.sh";
+
+// Runs the test's thread, and whatever it starts, on the first `count` of the cores that it may use, until
+// the end of the scope.
+class PinnedToCores {
+public:
+    explicit PinnedToCores(int count) {
+        sched_getaffinity(0, sizeof all, &all);
+        cpu_set_t chosen;
+        CPU_ZERO(&chosen);
+        for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&chosen) < count; ++core) {
+            if (CPU_ISSET(core, &all)) CPU_SET(core, &chosen);
+        }
+        sched_setaffinity(0, sizeof chosen, &chosen);
+    }
+    PinnedToCores(const PinnedToCores&) = delete;
+    ~PinnedToCores() { sched_setaffinity(0, sizeof all, &all); }
+
+private:
+    cpu_set_t all;
+};
 
 }  // namespace
 
-TEST(RasteriserThreads, TheHostChoosesForSoftwareDrawingOnlyWhereThePlayerHasNot) {
-    const std::string chosen = std::to_string(host::rasteriserThreads::Chosen);
+TEST(RasteriserThreads, GrowWithTheFramesPixelsUpToTheCoresAtHand) {
     const struct {
-        std::optional<std::string> player;
+        double pixels;
+        int cores, threads;
+    } cases[] = {
+        {1136 * 640, 2, 2},  {1136 * 640, 15, 2}, {1024 * 768, 4, 2},  {640 * 360, 15, 2},
+        {1920 * 1080, 4, 4}, {1920 * 1080, 2, 2}, {2560 * 1080, 4, 4}, {2560 * 1080, 15, 5},
+        {3840 * 1600, 8, 8}, {1920 * 1080, 1, 1}, {1136 * 640, 1, 1},  {1920 * 1080, 0, 1},
+    };
+    for (const auto [pixels, cores, expected] : cases)
+        EXPECT_EQ(threads::suitedTo(pixels, cores), expected) << pixels << " pixels on " << cores << " cores";
+}
+
+TEST(RasteriserThreads, TheCoresAreThoseThatTheProcessMayRunOn) {
+    const int all = threads::usableCores();
+    ASSERT_GE(all, 1);
+    const PinnedToCores one(1);
+    EXPECT_EQ(threads::usableCores(), 1);
+}
+
+TEST(RasteriserThreads, OnlySoftwareDrawingReadsTheSetting) {
+    const struct {
         const char* renderer;
-        std::optional<std::string> after;
+        const char* setting;
         int inForce;
     } cases[] = {
-        {std::nullopt, "llvmpipe (LLVM 15.0.6, 256 bits)", chosen, host::rasteriserThreads::Chosen},
-        {"", "llvmpipe (LLVM 15.0.6, 256 bits)", chosen, host::rasteriserThreads::Chosen},
-        {"6", "llvmpipe (LLVM 15.0.6, 256 bits)", "6", 6},
-        {std::nullopt, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", std::nullopt, -1},
-        {"6", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", "6", -1},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "4", 4},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", "", -1},  // Mesa's own number
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", nullptr, -1},
+        {"softpipe", "3", 3},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "4", -1},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", "6", -1},
     };
-    for (const auto& [player, renderer, after, inForce] : cases) {
-        player ? setenv("LP_NUM_THREADS", player->c_str(), true) : unsetenv("LP_NUM_THREADS");
-        host::rasteriserThreads::choose();
-        host::rasteriserThreads::keepFor(renderer);
-        EXPECT_EQ(setting(), after) << renderer << ", set to " << player.value_or("nothing");
-        EXPECT_EQ(host::rasteriserThreads::inForce(), inForce) << renderer;
+    for (const auto& [renderer, setting, inForce] : cases) {
+        threads::keepFor(renderer, setting);
+        EXPECT_EQ(threads::inForce(), inForce) << renderer << " with " << (setting ? setting : "nothing");
     }
-    unsetenv("LP_NUM_THREADS");
+}
+
+// The game's process never sets the number itself: play.sh does, before Java starts any thread.
+TEST(RasteriserThreads, PlayChoosesForTheWindowAndTheCoresUnlessThePlayerHas) {
+    const int cores = std::min(threads::usableCores(), 4);
+    const struct {
+        const char* size;
+        int cores;
+        std::string player;
+        int threads;
+    } cases[] = {
+        {"1920x1080", cores, "", threads::suitedTo(1920 * 1080, cores)},
+        {"1136x640", 1, "", 1},
+        {"1920x1080", cores, "3", 3},
+    };
+    for (const auto& [size, cores, player, expected] : cases) {
+        const PinnedToCores pinned(cores);
+        Strings settings{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "QUILLMOOR_LOG=1"};
+        if (!player.empty()) settings.push_back("LP_NUM_THREADS=" + player);
+        Process game({Play, "--size", size}, settings);
+        ASSERT_TRUE(game.awaitLine("host: screen 0 is shown")) << PrintToString(game.output());
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitStatus(), 0);
+        const std::string inForce =
+            format(", with %d rasteriser thread%s", expected, expected == 1 ? "" : "s");
+        EXPECT_THAT(game.output(), Contains(AllOf(StartsWith("host: drawn by "), EndsWith(inForce))))
+            << size << " on " << cores << " cores";
+    }
+}
+
+// A window resized after it opened keeps the context, and with it the number: the largest that it can become
+// on the desktop counts, in the game's shape. The test's desktop is 1600x900.
+TEST(RasteriserThreads, TheWindowCountsAsLargeAsItCanGrowOnTheDesktop) {
+    const PinnedToCores pinned(std::min(threads::usableCores(), 4));
+    const int cores = threads::usableCores();
+    const Desktop desktop;
+    // Grown to fill it, and shrunk to fit it as it opens.
+    const std::pair<const char*, double> cases[] = {{"1136x640", 1597.5 * 900}, {"2560x1440", 1600 * 900}};
+    for (const auto& [size, pixels] : cases) {
+        Process choice({ReleaseBuild / "rasteriser_threads", "--size", size}, {desktop.setting()});
+        EXPECT_EQ(choice.exitStatus(), 0);
+        EXPECT_THAT(choice.output(), ElementsAre(std::to_string(threads::suitedTo(pixels, cores)))) << size;
+    }
 }

@@ -24,7 +24,8 @@ struct Surface {
     int width, height;
 };
 
-constexpr Surface Surfaces[] = {{1136, 640}, {1920, 1080}};
+// A phone, a tablet's 4:3, a desktop window and a wide monitor.
+constexpr Surface Surfaces[] = {{1136, 640}, {1024, 768}, {1920, 1080}, {2560, 1080}};
 
 // Drawing goes to an offscreen surface of the window's size and format, made once for each size.
 void useSurface(Surface surface) {

@@ -5,8 +5,9 @@
 // included. A frame lasts from its start to the start of the next, as in the host's log; its CPU is that of
 // the whole process, the rasteriser's threads too.
 // Where software draws, each screen is watched twice, each time in a process of its own: with as many
-// rasteriser threads as Mesa starts by itself, and with the number that the host chooses. A player's setting
-// of LP_NUM_THREADS is watched alone. Run it with the cores of a player's machine, e.g. under a virtual
+// rasteriser threads as Mesa starts by itself, and with the number that play.sh chooses for the window and
+// the cores, set as play.sh sets it, in the environment that the process starts with. A player's setting of
+// LP_NUM_THREADS is watched alone. Run it with the cores of a player's machine, e.g. under a virtual
 // display:
 //   taskset -c 0,1 build/release/window_frame_benchmark [--size WxH] [part of a screen's name]
 // The game runs at 90 steps a second; a screen that keeps up shows 90 frames in each of them. Each
@@ -126,12 +127,30 @@ struct Run {
     std::map<std::string, Row> rows;
 };
 
+// The process's environment with that setting in place of its own. The process changes none of its own, as
+// the game does not: the rasteriser reads it when the window opens.
+std::vector<std::string> environmentWith(const std::optional<std::string>& threads) {
+    const std::string prefix = std::string(ThreadsVariable) + "=";
+    std::vector<std::string> variables;
+    for (char** each = environ; *each; ++each) {
+        if (!std::string_view(*each).starts_with(prefix)) variables.emplace_back(*each);
+    }
+    if (threads) variables.push_back(prefix + *threads);
+    return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& each : words) pointers.push_back(each.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 Run runAlone(std::vector<std::string> arguments, const std::optional<std::string>& threads) {
-    threads ? setenv(ThreadsVariable, threads->c_str(), true) : unsetenv(ThreadsVariable);
     arguments.insert(arguments.begin(), {"/proc/self/exe", AloneOption});
-    std::vector<char*> words;
-    for (std::string& each : arguments) words.push_back(each.data());
-    words.push_back(nullptr);
+    std::vector<char*> words = pointersTo(arguments);
+    std::vector<std::string> environment = environmentWith(threads);
+    std::vector<char*> variables = pointersTo(environment);
 
     Run run;
     int ends[2];
@@ -141,7 +160,8 @@ Run runAlone(std::vector<std::string> arguments, const std::optional<std::string
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     pid_t child = 0;
-    const bool isStarted = posix_spawn(&child, words[0], &actions, nullptr, words.data(), environ) == 0;
+    const bool isStarted =
+        posix_spawn(&child, words[0], &actions, nullptr, words.data(), variables.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     FILE* output = fdopen(ends[0], "r");
@@ -236,9 +256,10 @@ int main(int argc, char** argv) {
         const std::string titles[] = {"as set"};
         printTable(screen, runs, titles);
     } else {
-        // Mesa starts a thread for each core that it counts.
-        const Run runs[] = {runAlone(arguments, std::to_string(std::thread::hardware_concurrency())),
-                            runAlone(arguments, std::nullopt)};
+        // Mesa starts a thread for each core that it counts; the host's choice is made as play.sh makes it.
+        const Run runs[] = {
+            runAlone(arguments, std::to_string(std::thread::hardware_concurrency())),
+            runAlone(arguments, std::to_string(host::rasteriserThreads::suitedToWindow(screen)))};
         const std::string titles[] = {"Mesa's default", "the host's choice"};
         printTable(screen, runs, titles);
     }

@@ -33,6 +33,14 @@ using testing::HasSubstr;
 
 namespace {
 
+// A progress file of that many keys, each of that value, as JSON text.
+std::string manyKeys(int count, std::string_view value) {
+    std::string text = "{";
+    for (int key = 0; key < count; ++key) text += format("\"key %05d\":%s,", key, std::string(value).c_str());
+    text.back() = '}';
+    return text;
+}
+
 class StoreFile : public testing::Test {
 protected:
     void save(const std::string& key, Value value) {
@@ -459,9 +467,7 @@ TEST_F(StoreFile, ADamagedFileIsSetAsideBesideWhatTheLinkNamesAndNeverOverAnothe
 
 // The next launch must read whatever is saved, or the progress would all be set aside then.
 TEST_F(StoreFile, WhatIsSavedIsWhatTheNextLaunchReads) {
-    std::string text = "{";
-    for (int key = 0; key < 70'000; ++key) text += format("\"key %05d\":1,", key);
-    text.back() = '}';
+    const std::string text = manyKeys(70'000, "1");
     ASSERT_LT(text.size(), Store::MaxFileBytes);
     Files::write(file, text);
 
@@ -503,9 +509,7 @@ TEST_F(StoreFile, WholeNumbersComeBackAsWrittenWithinSixtyFourBits) {
     EXPECT_EQ(saved("most").asInt(), 5);
 
     // Nor does the file grow with each save, up past what the next launch reads.
-    text = "{";
-    for (int key = 0; key < 45'000; ++key) text += format("\"key %05d\":3000000000,", key);
-    text.back() = '}';
+    text = manyKeys(45'000, "3000000000");
     ASSERT_LT(text.size(), Store::MaxFileBytes);
     Files::write(file, text);
     Store large(file);

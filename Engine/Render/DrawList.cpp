@@ -37,7 +37,10 @@ void DrawList::begin(Size size) {
 
 void DrawList::setStencil(Stencil mode) {
     stencil = mode;
-    if (mode == Stencil::Cut) ++holeCount;
+    if (mode != Stencil::Cut) return;
+    ++holeCount;
+    holeStart = batchCount;
+    holeBounds.reset();
 }
 
 void DrawList::dropAll() {
@@ -83,7 +86,10 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     } else if (!mustBlend && isUprightAlone) {
         // What lies beyond the view is left out anyway, so a cover that reaches past it reaches on.
         hideUnder(clipBox == view ? bounds : overlap(bounds, clipBox));
+    } else if (!mustBlend && isUpright && stencil == Stencil::Around && bounds.covers(view)) {
+        showOnlyThroughHole();
     }
+    if (stencil == Stencil::Cut) holeBounds = holeBounds ? unite(*holeBounds, bounds) : bounds;
 
     const auto faded = [&](std::uint8_t channel) { return multiply(channel, brush.opacity); };
     const auto corner = [&](float x, float y, float u, float v) {
@@ -122,6 +128,14 @@ void DrawList::hideUnder(Rect cover) {
             if (cover.maxY() >= shown.maxY()) cutBack(corners, &Point::y, shown.maxY(), cover.minY());
         }
     }
+}
+
+// An opaque box around the hole, as wide as all that may be drawn, leaves only the hole to show of what was
+// drawn before the hole was cut: that is cut to the hole's box, which a scissor draws as it was, pixel for
+// pixel, and no more.
+void DrawList::showOnlyThroughHole() {
+    if (!holeBounds) return;
+    for (std::size_t i = 0; i < holeStart; ++i) storage[i].clip = overlap(storage[i].clip, *holeBounds);
 }
 
 // Moves the corners at `from` along the axis to `to`, and their texels to what was there.

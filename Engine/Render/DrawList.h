@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -103,6 +104,7 @@ private:
     static Batch& joined(Batch& batch, bool isUpright, Rect bounds);
     bool hidesView(const Brush& brush, Rect box) const;
     void hideUnder(Rect cover);
+    void showOnlyThroughHole();
     static void cutBack(Vertex* corners, float Point::*axis, float from, float to);
 
     Rect view;
@@ -110,7 +112,9 @@ private:
     Color backdropColor;
     Stencil stencil = Stencil::Off;
     int holeCount = 0;
-    std::vector<Batch> storage;  // kept from frame to frame, so that a frame allocates nothing
+    std::size_t holeStart = 0;       // the first batch of the hole being cut
+    std::optional<Rect> holeBounds;  // of what cuts it so far
+    std::vector<Batch> storage;      // kept from frame to frame, so that a frame allocates nothing
     std::size_t batchCount = 0;
     std::vector<UprightQuad> uprightQuads;  // of this frame, in the order that they were added
 };

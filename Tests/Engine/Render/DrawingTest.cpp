@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "Engine/Core/Files.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Preparation.h"
@@ -717,4 +719,45 @@ TEST_F(Drawing, AClippedQuadShowsOnlyInItsBoxAndSharesADrawCallOnlyWithThoseOfTh
     EXPECT_EQ(list.batches().size(), 3u);
     EXPECT_EQ(list.batches().back().clip, (Rect{{}, windowSize()}));
     EXPECT_FALSE(Renderer::drawsOffscreen(list));
+}
+
+// An opaque surround over the whole window hides all that was drawn before its hole but the hole, so that is
+// cut to the hole's box and looks as it did. One that leaves some of the window open cuts nothing.
+TEST_F(Drawing, AnOpaqueSurroundOverTheWindowCutsWhatLiesBelowToTheHolesBox) {
+    add(ColorLayer::create(White));
+    add(box(Red, {{0, 98}, {568, 4}}));  // across the window and through the hole
+    const auto addHole = [&](Rect surround) {
+        Sprite* stencil = Sprite::create("all");
+        stencil->setPosition({100, 100});
+        HoleNode* hole = add(HoleNode::create());
+        hole->setStencil(stencil);
+        hole->addChild(ColorLayer::create(Gray, 255, surround));
+        return hole;
+    };
+    const auto cutBox = [](const DrawList& list) {
+        const auto cut = std::ranges::find(list.batches(), DrawList::Stencil::Cut, &DrawList::Batch::stencil);
+        return cut == list.batches().end() ? Rect{} : cut->bounds;
+    };
+    const Rect window{{}, windowSize()};
+
+    HoleNode* hole = addHole(window);
+    DrawList list = frame();
+    EXPECT_EQ(list.batches().front().clip, cutBox(list));
+    EXPECT_LT(list.batches().front().clip.size.width, 30);
+    EXPECT_EQ(list.batches().back().clip, window);
+    for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
+        const auto at = [&](Point point) {
+            return drawn.colorAt(int(2 * point.x), drawn.height - 1 - int(2 * point.y));
+        };
+        EXPECT_EQ(at({95, 100}), Red);
+        EXPECT_EQ(at({95, 95}), White);
+        EXPECT_EQ(at({105, 95}), Gray);  // the stencil's clear quarter
+        EXPECT_EQ(at({50, 100}), Gray);
+    }
+
+    hole->removeFromParent();
+    addHole({{}, {300, 320}});
+    list = frame();
+    EXPECT_EQ(list.batches().front().clip, window);
+    EXPECT_EQ(colorAt({400, 100}), Red);
 }

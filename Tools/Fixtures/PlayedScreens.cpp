@@ -8,6 +8,7 @@
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Boss/UI/BossScene.h"
 #include "Classes/Game/Layers/Stage/GameLayer.h"
+#include "Classes/Game/Model/StageMetrics.h"
 #include "Classes/Game/Scenes/AllClearScene.h"
 #include "Classes/Game/Scenes/EndingScene.h"
 #include "Classes/Game/Scenes/GameScene.h"
@@ -19,7 +20,10 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Store.h"
+#include "Tools/Courses/Widths.h"
 #include "Tools/Fixtures/Progress.h"
+#include "Tools/Replay/StageFile.h"
+#include "Tools/Replay/StageReplay.h"
 #include "Tools/Replay/Touches.h"
 
 using namespace engine;
@@ -94,21 +98,41 @@ bool startPlay(const Touches& touches) {
 
 struct Run {
     Scene* (*scene)(int number);
-    std::string (*touchesFile)(int number);
+    std::optional<Touches> (*touches)(int number);
 };
 
+std::optional<Touches> recorded(const std::string& file) {
+    return readTouches(QUILLMOOR_ROOT "/Assets/Courses/" + file);
+}
+
+// A stage's recording as it wins in this window. Where the window is not an even number of units wide, the
+// run-up to each pipe takes a tick more, and the recording wins as it is delayed for that.
+std::optional<Touches> stageTouches(int stage) {
+    auto touches = recorded(format("stage-%02d.touches", stage));
+    const auto course = readStageFile(format("%s/Resources/data/STAGE_%d.txt", QUILLMOOR_ROOT, stage));
+    if (!touches || !course) return std::nullopt;
+    StageReplay asRecorded(*course);
+    asRecorded.play(*touches);
+    if (asRecorded.hasWon()) return touches;
+
+    const float width = device.windowSize.width;
+    device.windowSize.width = StageMetrics::UsualWidth;
+    Touches delayed = delayedForOddWidth(*course, *touches);
+    device.windowSize.width = width;
+    return delayed;
+}
+
+std::optional<Touches> battleTouches(int boss) { return recorded(format("boss-%d.touches", boss)); }
 Scene* stageScene(int stage) { return GameScene::createScene(Normal, stage); }
 Scene* battleScene(int boss) { return BossScene::createScene(boss * StagesPerWorld, boss); }
-std::string stageTouches(int stage) { return format("stage-%02d.touches", stage); }
-std::string battleTouches(int boss) { return format("boss-%d.touches", boss); }
 constexpr Run Stage{stageScene, stageTouches};
 constexpr Run Battle{battleScene, battleTouches};
 
 bool startRun(const Run& run, int number) {
+    const auto touches = run.touches(number);
     startProgressWith(StagesPerWorld * worldOf(number) - StagesPerWorld);
     Random::seed(RecordedSeed);
     show(run.scene(number));
-    const auto touches = readTouches(QUILLMOOR_ROOT "/Assets/Courses/" + run.touchesFile(number));
     return touches && startPlay(*touches);
 }
 

@@ -62,6 +62,9 @@ is_built || build_game
 if [[ -z ${LP_NUM_THREADS:-} ]] && threads=$("$build/rasteriser_threads" "$@") && [[ -n $threads ]]; then
     export LP_NUM_THREADS=$threads
 fi
+# Or the desktop would list the window under "java". SDL reads it from the environment alone.
+export SDL_VIDEO_X11_WMCLASS=${SDL_VIDEO_X11_WMCLASS:-Quillmoor}
+export SDL_VIDEO_WAYLAND_WMCLASS=${SDL_VIDEO_WAYLAND_WMCLASS:-Quillmoor}
 # Huge pages for the sprite sheets: a page fault for every 4 KB of them is a good part of the launch.
 export GLIBC_TUNABLES=glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
 exec java "${java_flags[@]}" -Djava.library.path="$build" -cp "$build/quillmoor.jar" quillmoor.Quillmoor "$@"

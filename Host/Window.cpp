@@ -16,10 +16,9 @@ namespace {
 
 int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
 
-void setHints(const char* title) {
-    // Or the desktop would list the window under "java".
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", title, false);
-    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title, false);
+// The window's class, under which the desktop lists it, comes from the environment that play.sh gives: the
+// game cannot set a variable there while Java's threads may read it.
+void setHints() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // One touch is one finger, not a finger and a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -68,7 +67,7 @@ Size fitToDesktop(Size screen) {
 
 std::unique_ptr<Window> Window::open(const char* title, Size screen, SurfaceFormat format) {
     std::unique_ptr<Window> opened(new Window);
-    setHints(title);
+    setHints();
     if (!connectToDisplay()) {
         LOG_ERROR("there is no display to open a window on (%s)", SDL_GetError());
         return nullptr;

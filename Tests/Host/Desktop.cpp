@@ -34,6 +34,15 @@ Strings Desktop::xdotool(Strings words) const {
 
 std::string Desktop::window() const { return xdotool({"search", "--name", "^Quillmoor$"}).at(0); }
 
+std::string Desktop::windowClass() const {
+    XClassHint hint{};
+    if (!XGetClassHint(display, std::stoul(window()), &hint)) return "";
+    const std::string name = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
 void Desktop::click(int x, int y) const {
     xdotool({"mousemove", "--window", window(), to_string(x), to_string(y), "click", "1"});
 }

@@ -21,6 +21,8 @@ public:
     void setWindowMinimised(bool isMinimised) const;
     // As its close button would.
     void closeWindow() const;
+    // The class under which the desktop lists the game's window.
+    std::string windowClass() const;
     // The number of different colours in that part of the window.
     int countColors(int x, int y, int width, int height) const;
 

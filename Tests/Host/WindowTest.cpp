@@ -63,6 +63,8 @@ protected:
 
 TEST_F(RealWindow, PlayerClicksIntoStageOneSeesAndHearsItAndTheTryIsSaved) {
     EXPECT_TRUE(showsPicture());
+    // The desktop lists the window under the game's name, not under "java".
+    EXPECT_EQ(desktop.windowClass(), "Quillmoor");
     ASSERT_TRUE(clickUntil(arrivalOf(SceneTags::SelectTag), 962, 504));  // Start
     ASSERT_TRUE(clickUntil("java: showIconAd(3)", 142, 520));  // stage 1, which opens the loading overlay
     ASSERT_TRUE(clickUntil(arrivalOf(SceneTags::GameTag), 962, 504));  // its Start

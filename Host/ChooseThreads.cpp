@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Host/RasteriserThreads.h"
+#include "Host/SuitedThreads.h"
 
 namespace {
 

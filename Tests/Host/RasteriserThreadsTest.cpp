@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "Engine/Core/Format.h"
+#include "Host/SuitedThreads.h"
 #include "Tests/Host/Desktop.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"

@@ -33,6 +33,7 @@
 #include "Engine/Loop/StepClock.h"
 #include "Host/EventLoop.h"
 #include "Host/RasteriserThreads.h"
+#include "Host/SuitedThreads.h"
 #include "Host/Window.h"
 #include "Tools/Fixtures/PlayedScreens.h"
 

@@ -33,6 +33,7 @@
 #include "Engine/Loop/StepClock.h"
 #include "Host/EventLoop.h"
 #include "Host/RasteriserThreads.h"
+#include "Host/ScreenSize.h"
 #include "Host/SuitedThreads.h"
 #include "Host/Window.h"
 #include "Tools/Fixtures/PlayedScreens.h"
@@ -41,7 +42,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Size DefaultScreen{1136, 640};
 // Each screen is watched this long from the start of its stretch, as the host's log counts its frames.
 constexpr double WatchedSeconds = 5;
 constexpr const char* ThreadsVariable = "LP_NUM_THREADS";
@@ -220,23 +220,19 @@ void printTable(Size screen, std::span<const Run> runs, std::span<const std::str
     }
 }
 
-bool readSize(const char* text, Size& size) {
-    int width = 0, height = 0;
-    char end = 0;
-    if (std::sscanf(text, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0) return false;
-    size = {float(width), float(height)};
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Size screen = DefaultScreen;
+    Size screen = DefaultFrameSize;
     std::string only;
     bool isAlone = false;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && readSize(argv[i + 1], screen)) {
+        const auto size = std::strcmp(argv[i], "--size") == 0 && i + 1 < argc
+                              ? host::readScreenSize(argv[i + 1])
+                              : std::nullopt;
+        if (size) {
+            screen = *size;
             arguments.insert(arguments.end(), {argv[i], argv[i + 1]});
             ++i;
         } else if (std::strcmp(argv[i], AloneOption) == 0) {

@@ -9,10 +9,13 @@ namespace engine {
 
 class Renderer;
 
+// The phone's screen that the game is shown on unless the host is told of another, in pixels.
+inline constexpr Size DefaultFrameSize{1136, 640};
+
 // The surface that the game is shown on.
 struct View {
     std::string name;
-    Size frameSize{1136, 640};  // in pixels
+    Size frameSize = DefaultFrameSize;  // in pixels
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };

@@ -7,12 +7,16 @@
 #include <csignal>
 
 #include "Engine/Core/Format.h"
+#include "Engine/Loop/MainLoop.h"
+#include "Host/SuitedThreads.h"
 #include "Tests/Host/Desktop.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
 
 using namespace testing;
+using engine::DefaultFrameSize;
 using engine::format;
+using engine::Size;
 namespace threads = host::rasteriserThreads;
 
 namespace {
@@ -52,6 +56,45 @@ TEST(RasteriserThreads, GrowWithTheFramesPixelsUpToTheCoresAtHand) {
     };
     for (const auto [pixels, cores, expected] : cases)
         EXPECT_EQ(threads::suitedTo(pixels, cores), expected) << pixels << " pixels on " << cores << " cores";
+}
+
+// The window can grow to fill the desktop in the shape of the screen that it stands for, 1136x640 unless
+// told; a shape beyond 4:3 to 2.4:1 is shown at the nearest of those. Without an X display, the window
+// counts at the size asked for.
+TEST(RasteriserThreads, SuitTheLargestThatTheWindowCanGrowToOnTheDesktop) {
+    const struct {
+        std::optional<Size> desktop;
+        Size screen;
+        int cores, threads;
+    } cases[] = {
+        // The README's examples, and those that it sums up as "or more".
+        {Size{1920, 1080}, DefaultFrameSize, 2, 2},  // 1917x1080
+        {Size{1920, 1080}, DefaultFrameSize, 3, 3},
+        {Size{1920, 1080}, DefaultFrameSize, 4, 4},
+        {Size{1920, 1080}, DefaultFrameSize, 15, 4},
+        {Size{1920, 1080}, {1024, 768}, 3, 3},  // 1440x1080
+        {Size{1920, 1080}, {1024, 768}, 15, 3},
+        {Size{2560, 1080}, DefaultFrameSize, 15, 4},  // 1917x1080
+        {Size{2560, 1080}, {2560, 1080}, 4, 4},
+        {Size{2560, 1080}, {2560, 1080}, 5, 5},
+        {Size{2560, 1080}, {2560, 1080}, 15, 5},
+        {std::nullopt, DefaultFrameSize, 15, 2},
+        {std::nullopt, {2560, 1080}, 15, 5},
+        // Grown, shrunk, and held to the game's shapes.
+        {Size{1920, 1080}, {640, 360}, 15, 4},
+        {Size{1920, 1080}, {3840, 2160}, 15, 4},
+        {Size{1920, 1080}, {2560, 1080}, 15, 3},  // 1920x810
+        {Size{2560, 1080}, {3840, 1080}, 15, 5},  // 2592x1080 at 2.4:1, fitted to 2560x1067
+        {Size{1366, 768}, DefaultFrameSize, 15, 2},
+        {Size{3840, 2160}, DefaultFrameSize, 15, 14},  // 3834x2160
+        {Size{1920, 1080}, DefaultFrameSize, 1, 1},
+    };
+    for (const auto& [desktop, screen, cores, expected] : cases) {
+        EXPECT_EQ(threads::suitedToWindow(screen, desktop, cores), expected)
+            << format("%gx%g", screen.width, screen.height) << " on "
+            << (desktop ? format("%gx%g", desktop->width, desktop->height) : "no display") << " with "
+            << cores << " cores";
+    }
 }
 
 TEST(RasteriserThreads, TheCoresAreThoseThatTheProcessMayRunOn) {

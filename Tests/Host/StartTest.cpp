@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "Engine/Core/Format.h"
+#include "Engine/Loop/MainLoop.h"
 #include "Tests/Host/HangingSound.h"
 #include "Tests/Host/ReleaseBuild.h"
 #include "Tests/Support/Process.h"
@@ -52,8 +54,12 @@ TEST(Start, LibraryWithoutItsResourcesSaysWhereItLooked) {
 TEST(Start, HelpTellsTheOptionsAndStartsNothing) {
     Process help({Play, "--size", "1024x768", "--help"});
     EXPECT_EQ(help.exitStatus(), 0);
-    EXPECT_THAT(help.output(),
-                AllOf(Contains("usage: ./play.sh [--size WxH]"), Contains(HasSubstr("4:3 to 2.4:1"))));
+    // The shell cannot read the game's default screen, and so names it too.
+    const engine::Size screen = engine::DefaultFrameSize;
+    EXPECT_THAT(
+        help.output(),
+        AllOf(Contains("usage: ./play.sh [--size WxH]"), Contains(HasSubstr("4:3 to 2.4:1")),
+              Contains(StartsWith(engine::format("%gx%g unless told", screen.width, screen.height)))));
 }
 
 TEST(Start, RunsOffTheScreenWhenAskedToAndEndsCleanlyOnASignal) {

@@ -33,17 +33,18 @@
 #include "Engine/Loop/StepClock.h"
 #include "Host/EventLoop.h"
 #include "Host/RasteriserThreads.h"
+#include "Host/ScreenSize.h"
+#include "Host/SuitedThreads.h"
 #include "Host/Window.h"
+#include "Tools/Benchmarks/WindowWatches.h"
 #include "Tools/Fixtures/PlayedScreens.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Size DefaultScreen{1136, 640};
 // Each screen is watched this long from the start of its stretch, as the host's log counts its frames.
 constexpr double WatchedSeconds = 5;
-constexpr const char* ThreadsVariable = "LP_NUM_THREADS";
 constexpr const char* AloneOption = "--alone";  // one watch in this process, in lines for another to read
 
 struct Watched {
@@ -119,23 +120,16 @@ int watchScreens(Size screen, const std::string& only) {
     return 0;
 }
 
-// A watch of the screens in a process of its own, with that setting of the rasteriser's threads (none:
-// unset).
+// What a watch of the screens in a process of its own gave.
 struct Run {
     int threads = -2;  // -2: no window; otherwise as `rasteriserThreads::inForce`
     int stepsASecond = 0;
     std::map<std::string, Row> rows;
 };
 
-// The process's environment with that setting in place of its own. The process changes none of its own, as
-// the game does not: the rasteriser reads it when the window opens.
-std::vector<std::string> environmentWith(const std::optional<std::string>& threads) {
-    const std::string prefix = std::string(ThreadsVariable) + "=";
+std::vector<std::string> ownEnvironment() {
     std::vector<std::string> variables;
-    for (char** each = environ; *each; ++each) {
-        if (!std::string_view(*each).starts_with(prefix)) variables.emplace_back(*each);
-    }
-    if (threads) variables.push_back(prefix + *threads);
+    for (char** each = environ; *each; ++each) variables.emplace_back(*each);
     return variables;
 }
 
@@ -146,10 +140,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
     return pointers;
 }
 
-Run runAlone(std::vector<std::string> arguments, const std::optional<std::string>& threads) {
+Run runAlone(std::vector<std::string> arguments, std::vector<std::string> environment) {
     arguments.insert(arguments.begin(), {"/proc/self/exe", AloneOption});
     std::vector<char*> words = pointersTo(arguments);
-    std::vector<std::string> environment = environmentWith(threads);
     std::vector<char*> variables = pointersTo(environment);
 
     Run run;
@@ -219,23 +212,19 @@ void printTable(Size screen, std::span<const Run> runs, std::span<const std::str
     }
 }
 
-bool readSize(const char* text, Size& size) {
-    int width = 0, height = 0;
-    char end = 0;
-    if (std::sscanf(text, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0) return false;
-    size = {float(width), float(height)};
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Size screen = DefaultScreen;
+    Size screen = DefaultFrameSize;
     std::string only;
     bool isAlone = false;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && readSize(argv[i + 1], screen)) {
+        const auto size = std::strcmp(argv[i], "--size") == 0 && i + 1 < argc
+                              ? host::readScreenSize(argv[i + 1])
+                              : std::nullopt;
+        if (size) {
+            screen = *size;
             arguments.insert(arguments.end(), {argv[i], argv[i + 1]});
             ++i;
         } else if (std::strcmp(argv[i], AloneOption) == 0) {
@@ -250,17 +239,12 @@ int main(int argc, char** argv) {
     }
     if (isAlone) return watchScreens(screen, only);
 
-    const char* setting = std::getenv(ThreadsVariable);
-    if (setting && *setting) {
-        const Run runs[] = {runAlone(arguments, setting)};
-        const std::string titles[] = {"as set"};
-        printTable(screen, runs, titles);
-    } else {
-        // Mesa starts a thread for each core that it counts; the host's choice is made as play.sh makes it.
-        const Run runs[] = {
-            runAlone(arguments, std::to_string(std::thread::hardware_concurrency())),
-            runAlone(arguments, std::to_string(host::rasteriserThreads::suitedToWindow(screen)))};
-        const std::string titles[] = {"Mesa's default", "the host's choice"};
-        printTable(screen, runs, titles);
+    std::vector<Run> runs;
+    std::vector<std::string> titles;
+    for (WindowWatch& each : windowWatches(ownEnvironment(), int(std::thread::hardware_concurrency()),
+                                           host::rasteriserThreads::suitedToWindow(screen))) {
+        runs.push_back(runAlone(arguments, std::move(each.environment)));
+        titles.push_back(std::move(each.title));
     }
+    printTable(screen, runs, titles);
 }

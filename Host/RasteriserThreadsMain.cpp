@@ -4,33 +4,22 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
-#include "Host/RasteriserThreads.h"
-
-namespace {
-
-constexpr engine::Size DefaultScreen{1136, 640};
-
-bool readSize(const char* text, engine::Size& size) {
-    unsigned width = 0, height = 0;
-    char end = 0;
-    if (std::sscanf(text, "%ux%u%c", &width, &height, &end) != 2 || width == 0 || height == 0) return false;
-    size = {float(width), float(height)};
-    return true;
-}
-
-}  // namespace
+#include "Engine/Loop/MainLoop.h"
+#include "Host/ScreenSize.h"
+#include "Host/SuitedThreads.h"
 
 int main(int argc, char** argv) {
-    engine::Size screen = DefaultScreen;
+    engine::Size screen = engine::DefaultFrameSize;
     constexpr const char* Joined = "--size=";
     for (int i = 1; i < argc; ++i) {
+        const char* size = nullptr;
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
-            readSize(argv[++i], screen);
+            size = argv[++i];
         } else if (std::strncmp(argv[i], Joined, std::strlen(Joined)) == 0) {
-            readSize(argv[i] + std::strlen(Joined), screen);
+            size = argv[i] + std::strlen(Joined);
         }
+        if (size) screen = host::readScreenSize(size).value_or(screen);
     }
     std::printf("%d\n", host::rasteriserThreads::suitedToWindow(screen));
 }

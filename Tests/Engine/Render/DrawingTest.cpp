@@ -845,3 +845,34 @@ TEST_F(Drawing, AHoleCutInAClipTakesNothingOfAnEarlierHolesShape) {
         EXPECT_EQ(at({298, 105}), Gray);
     }
 }
+
+// The bars beside or above the picture are black; a clip is cut within the picture, and ends with its frame.
+TEST_F(Drawing, AClipInALetterboxedWindowIsCutWithinThePictureAndLastsOnlyItsFrame) {
+    needGraphics();
+    ColorLayer* backdrop = add(ColorLayer::create(White));
+    Clipping* clipping = add(Clipping::create({{90, 50}, {20, 100}}));
+    clipping->addChild(ColorLayer::create(Red));
+    const struct {
+        const char* name;
+        Renderer::Viewport viewport;  // of a picture 1136 by 640 pixels, between equal bars
+    } windows[] = {{"bars beside it", {40, 0, 1136, 640}}, {"bars above and below it", {0, 30, 1136, 640}}};
+    const std::pair<Point, Color> seen[] = {
+        {{91, 100}, Red},   {{109, 100}, Red},   {{100, 51}, Red},   {{100, 149}, Red},
+        {{89, 100}, White}, {{111, 100}, White}, {{100, 49}, White}, {{100, 151}, White},
+    };
+    for (const auto& [name, viewport] : windows) {
+        SCOPED_TRACE(name);
+        const ColorSurface surface(viewport.width + 2 * viewport.x, viewport.height + 2 * viewport.y);
+        surface.draw(frame(), viewport);
+        const Image drawn = surface.read();
+        for (const auto& [point, color] : seen) {
+            const int row = drawn.height - 1 - (viewport.y + int(2 * point.y));
+            EXPECT_EQ(drawn.colorAt(viewport.x + int(2 * point.x), row), color) << point.x << "," << point.y;
+        }
+        EXPECT_EQ(drawn.colorAt(0, 0), Black);
+    }
+
+    clipping->removeFromParent();
+    backdrop->setColor(Gray);
+    EXPECT_EQ(colorAt({10, 10}), Gray);
+}

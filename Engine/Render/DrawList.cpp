@@ -69,10 +69,12 @@ void DrawList::addFill(const Brush& brush, Rect box) {
 
 // What an opaque box over the whole view hides need not be drawn.
 bool DrawList::hidesView(const Brush& brush, Rect box) const {
-    const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
-    return bounds.covers(view) && clipBox.covers(view) && stencil == Stencil::Off &&
+    return paintsWholeView(brush.toWindow.bounds(box.origin, box.size)) && stencil == Stencil::Off &&
            brush.toWindow.isUpright();
 }
+
+// A clip narrower than the view keeps a box that reaches over the view from painting what lies outside it.
+bool DrawList::paintsWholeView(Rect bounds) const { return bounds.covers(view) && clipBox.covers(view); }
 
 void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texels, bool isOpaque) {
     const Rect bounds = brush.toWindow.bounds(box.origin, box.size);
@@ -86,7 +88,7 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     } else if (!mustBlend && isUprightAlone) {
         // What lies beyond the view is left out anyway, so a cover that reaches past it reaches on.
         hideUnder(clipBox == view ? bounds : overlap(bounds, clipBox));
-    } else if (!mustBlend && isUpright && stencil == Stencil::Around && bounds.covers(view)) {
+    } else if (!mustBlend && isUpright && stencil == Stencil::Around && paintsWholeView(bounds)) {
         showOnlyThroughHole();
     }
     if (stencil == Stencil::Cut) holeBounds = holeBounds ? unite(*holeBounds, bounds) : bounds;
@@ -130,9 +132,9 @@ void DrawList::hideUnder(Rect cover) {
     }
 }
 
-// An opaque box around the hole, as wide as all that may be drawn, leaves only the hole to show of what was
-// drawn before the hole was cut: that is cut to the hole's box, which a scissor draws as it was, pixel for
-// pixel, and no more.
+// An opaque box around the hole that paints the whole view, with no clip to keep it in, leaves only the hole
+// to show of what was drawn before the hole was cut: that is cut to the hole's box, which a scissor draws as
+// it was, pixel for pixel, and no more.
 void DrawList::showOnlyThroughHole() {
     if (!holeBounds) return;
     for (std::size_t i = 0; i < holeStart; ++i) storage[i].clip = overlap(storage[i].clip, *holeBounds);

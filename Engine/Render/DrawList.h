@@ -103,6 +103,7 @@ private:
     bool isLargeShare(Rect bounds) const;
     static Batch& joined(Batch& batch, bool isUpright, Rect bounds);
     bool hidesView(const Brush& brush, Rect box) const;
+    bool paintsWholeView(Rect bounds) const;
     void hideUnder(Rect cover);
     void showOnlyThroughHole();
     static void cutBack(Vertex* corners, float Point::*axis, float from, float to);

@@ -79,7 +79,13 @@ void switchStencil(Stencil mode) {
     if (mode == Stencil::Off) return glDisable(GL_STENCIL_TEST);
 
     glEnable(GL_STENCIL_TEST);
-    if (mode == Stencil::Cut) glClear(GL_STENCIL_BUFFER_BIT);
+    if (mode == Stencil::Cut) {
+        // Everywhere, as what goes around this hole may reach beyond its clip, onto the last hole's shape.
+        const GLboolean isClipped = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        if (isClipped) glEnable(GL_SCISSOR_TEST);
+    }
     glStencilFunc(mode == Stencil::Cut ? GL_ALWAYS : GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, mode == Stencil::Cut ? GL_REPLACE : GL_KEEP);
 }
@@ -94,13 +100,15 @@ bool goesAround(const DrawList::Batch& batch, int hole) {
 }
 
 // A hole in the shape of one upright picture, in boxes of plain colour that reach over it, needs no stencil:
-// the boxes are drawn around the picture, and over it where it is clear.
+// the boxes are drawn around the picture, and over it where it is clear. A clip that cuts into the picture
+// leaves the hole only within the clip, which takes a stencil.
 bool cutsByPicture(std::span<const DrawList::Batch> batches, Size view) {
     for (std::size_t i = 0; i < batches.size(); ++i) {
         if (batches[i].stencil != Stencil::Cut) continue;
         const DrawList::Batch& cut = batches[i];
         if (!cut.texture || cut.quadCount() != 1 || !cut.isUpright) return false;
         const Rect hole = overlap(cut.quad(0).bounds(), {{}, view});
+        if (!cut.clip.covers(hole)) return false;
         for (++i; i < batches.size() && goesAround(batches[i], cut.hole); ++i) {
             const DrawList::Batch& boxes = batches[i];
             if (boxes.texture || !boxes.isUpright) return false;
@@ -231,15 +239,22 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByP
 
     Stencil stencil = Stencil::Off;
     int hole = 0;
+    const DrawList::Batch* cut = nullptr;  // of the hole cut by its picture
     Rect clip{{}, list.size()};
     const std::span<const DrawList::Batch> batches = list.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
+        if (batch.stencil == Stencil::Cut && cutsByPicture) {
+            cut = &batch;
+            continue;
+        }
         if (batch.clip != clip) clipTo(clip = batch.clip, list.size(), viewport);
         if (cutsByPicture) {
-            if (batch.stencil == Stencil::Cut) i = drawHoleByPicture(batches, i, list.size());
-            if (batch.stencil == Stencil::Off || batch.stencil == Stencil::Around)
+            if (cut && goesAround(batch, cut->hole)) {
+                drawAroundPicture(*cut, batch, list.size());
+            } else {
                 drawBatch(batch, list.size());
+            }
             continue;
         }
         if (batch.stencil != stencil || batch.hole != hole) {
@@ -304,36 +319,29 @@ void Renderer::prepare(const DrawList::Batch& batch, Size view) {
     glEnable(GL_BLEND);
 }
 
-// Draws the boxes that go around the hole's picture, and tells where they end.
-std::size_t Renderer::drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex,
-                                        Size view) {
-    const DrawList::Batch& cut = batches[cutIndex];
+// Draws the batch's boxes around the picture that cuts the hole.
+void Renderer::drawAroundPicture(const DrawList::Batch& cut, const DrawList::Batch& boxes, Size view) {
     const Quad picture = cut.quad(0);
     const Rect hole = picture.bounds();
-    std::size_t i = cutIndex + 1;
-    for (; i < batches.size() && goesAround(batches[i], cut.hole); ++i) {
-        const DrawList::Batch& boxes = batches[i];
-        for (std::size_t quad = 0; quad < boxes.quadCount(); ++quad) {
-            const Quad box = boxes.quad(quad);
-            const auto& color = box[Quad::TopLeft].color;
-            const Rect whole = box.bounds();
-            aroundHole.clear();
-            addBox(aroundHole, {whole.origin, {whole.size.width, hole.minY() - whole.minY()}}, color);
-            addBox(aroundHole, {{whole.minX(), hole.maxY()}, {whole.size.width, whole.maxY() - hole.maxY()}},
-                   color);
-            const float bottom = std::max(whole.minY(), hole.minY());
-            const float height = std::min(whole.maxY(), hole.maxY()) - bottom;
-            addBox(aroundHole, {{whole.minX(), bottom}, {hole.minX() - whole.minX(), height}}, color);
-            addBox(aroundHole, {{hole.maxX(), bottom}, {whole.maxX() - hole.maxX(), height}}, color);
-            if (!aroundHole.empty()) drawWith(fillProgram, boxes.blends, aroundHole, view);
+    for (std::size_t quad = 0; quad < boxes.quadCount(); ++quad) {
+        const Quad box = boxes.quad(quad);
+        const auto& color = box[Quad::TopLeft].color;
+        const Rect whole = box.bounds();
+        aroundHole.clear();
+        addBox(aroundHole, {whole.origin, {whole.size.width, hole.minY() - whole.minY()}}, color);
+        addBox(aroundHole, {{whole.minX(), hole.maxY()}, {whole.size.width, whole.maxY() - hole.maxY()}},
+               color);
+        const float bottom = std::max(whole.minY(), hole.minY());
+        const float height = std::min(whole.maxY(), hole.maxY()) - bottom;
+        addBox(aroundHole, {{whole.minX(), bottom}, {hole.minX() - whole.minX(), height}}, color);
+        addBox(aroundHole, {{hole.maxX(), bottom}, {whole.maxX() - hole.maxX(), height}}, color);
+        if (!aroundHole.empty()) drawWith(fillProgram, boxes.blends, aroundHole, view);
 
-            aroundHole.assign(picture.corners.begin(), picture.corners.end());
-            for (DrawList::Vertex& corner : aroundHole) std::copy_n(color, 4, corner.color);
-            cut.texture->bind();
-            drawWith(aroundProgram, boxes.blends, aroundHole, view);
-        }
+        aroundHole.assign(picture.corners.begin(), picture.corners.end());
+        for (DrawList::Vertex& corner : aroundHole) std::copy_n(color, 4, corner.color);
+        cut.texture->bind();
+        drawWith(aroundProgram, boxes.blends, aroundHole, view);
     }
-    return i - 1;
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {

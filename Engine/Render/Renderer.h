@@ -37,7 +37,7 @@ private:
     static Program makeProgram(const char* fragmentBody);
 
     void drawInPlace(const DrawList& list, Viewport viewport, bool cutsByPicture);
-    std::size_t drawHoleByPicture(std::span<const DrawList::Batch> batches, std::size_t cutIndex, Size view);
+    void drawAroundPicture(const DrawList::Batch& cut, const DrawList::Batch& boxes, Size view);
     void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
     static void clipTo(Rect clip, Size view, Viewport viewport);

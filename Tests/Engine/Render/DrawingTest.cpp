@@ -761,3 +761,118 @@ TEST_F(Drawing, AnOpaqueSurroundOverTheWindowCutsWhatLiesBelowToTheHolesBox) {
     EXPECT_EQ(list.batches().front().clip, window);
     EXPECT_EQ(colorAt({400, 100}), Red);
 }
+
+// A clip keeps what lies below from being cut to the hole's box where the surround does not paint, the cut
+// keeps what was clipped before it within its own clip, and a clipped stencil cuts the hole only within it.
+TEST_F(Drawing, AClipOnAnySideOfAHoleKeepsWhatShowsOutsideIt) {
+    add(ColorLayer::create(White));
+    const Rect window{{}, windowSize()};
+    const Rect narrowerThanTheHole{{96, 0}, {8, 320}};  // the hole's box is 90 to 110 across
+    const struct {
+        const char* name;
+        Rect bandClip;
+        Rect stencilClip;
+        Rect surroundClip;
+        std::vector<std::pair<Point, Color>> seen;
+    } cases[] = {
+        {"the surround in a clip narrower than the window",
+         window,
+         window,
+         {{}, {300, 320}},
+         {{{400, 100}, Red}, {{400, 200}, White}, {{50, 100}, Gray}, {{95, 100}, Red}, {{105, 95}, Gray}}},
+        {"the surround in a clip narrower than the hole",
+         window,
+         window,
+         narrowerThanTheHole,
+         {{{50, 100}, Red}, {{93, 100}, Red}, {{93, 95}, White}, {{107, 95}, White}, {{102, 95}, Gray}}},
+        {"the band in a clip narrower than the hole",
+         narrowerThanTheHole,
+         window,
+         window,
+         {{{93, 100}, White}, {{97, 100}, Red}, {{50, 100}, Gray}, {{102, 95}, Gray}}},
+        {"the stencil in a clip narrower than the hole",
+         window,
+         narrowerThanTheHole,
+         window,
+         {{{93, 100}, Gray}, {{97, 100}, Red}, {{97, 95}, White}, {{50, 100}, Gray}}},
+    };
+    for (const auto& [name, bandClip, stencilClip, surroundClip, seen] : cases) {
+        SCOPED_TRACE(name);
+        Clipping* band = add(Clipping::create(bandClip));
+        band->addChild(box(Red, {{0, 98}, {568, 4}}));  // across the window and through the hole
+        Sprite* picture = Sprite::create("all");
+        picture->setPosition({100, 100});
+        Clipping* stencil = Clipping::create(stencilClip);
+        stencil->addChild(picture);
+        HoleNode* hole = add(HoleNode::create());
+        hole->setStencil(stencil);
+        Clipping* surround = Clipping::create(surroundClip);
+        surround->addChild(ColorLayer::create(Gray));
+        hole->addChild(surround);
+        for (const Image& drawn : {Drawing::picture(), drawnWithoutStencil()}) {
+            for (const auto& [point, color] : seen) {
+                EXPECT_EQ(drawn.colorAt(int(2 * point.x), drawn.height - 1 - int(2 * point.y)), color)
+                    << point.x << "," << point.y;
+            }
+        }
+        band->removeFromParent();
+        hole->removeFromParent();
+    }
+}
+
+// The first hole's shape is cleared from the stencil everywhere, not only within the second's clip. The
+// second surround leaves the window's top open, so that what lies below it is drawn whole.
+TEST_F(Drawing, AHoleCutInAClipTakesNothingOfAnEarlierHolesShape) {
+    add(ColorLayer::create(White));
+    const auto addHole = [&](Point place, Rect clip, ColorLayer* surround) {
+        Sprite* picture = Sprite::create("all");
+        picture->setPosition(place);
+        Clipping* stencil = Clipping::create(clip);
+        stencil->addChild(picture);
+        HoleNode* hole = add(HoleNode::create());
+        hole->setStencil(stencil);
+        hole->addChild(surround);
+    };
+    addHole({100, 100}, {{}, windowSize()}, ColorLayer::create(Gray));
+    addHole({300, 100}, {{296, 0}, {8, 320}}, box(Blue, {{}, {568, 200}}));
+
+    for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
+        const auto at = [&](Point point) {
+            return drawn.colorAt(int(2 * point.x), drawn.height - 1 - int(2 * point.y));
+        };
+        EXPECT_EQ(at({95, 105}), Blue);
+        EXPECT_EQ(at({293, 105}), Blue);
+        EXPECT_EQ(at({298, 105}), Gray);
+    }
+}
+
+// The bars beside or above the picture are black; a clip is cut within the picture, and ends with its frame.
+TEST_F(Drawing, AClipInALetterboxedWindowIsCutWithinThePictureAndLastsOnlyItsFrame) {
+    needGraphics();
+    ColorLayer* backdrop = add(ColorLayer::create(White));
+    Clipping* clipping = add(Clipping::create({{90, 50}, {20, 100}}));
+    clipping->addChild(ColorLayer::create(Red));
+    const struct {
+        const char* name;
+        Renderer::Viewport viewport;  // of a picture 1136 by 640 pixels, between equal bars
+    } windows[] = {{"bars beside it", {40, 0, 1136, 640}}, {"bars above and below it", {0, 30, 1136, 640}}};
+    const std::pair<Point, Color> seen[] = {
+        {{91, 100}, Red},   {{109, 100}, Red},   {{100, 51}, Red},   {{100, 149}, Red},
+        {{89, 100}, White}, {{111, 100}, White}, {{100, 49}, White}, {{100, 151}, White},
+    };
+    for (const auto& [name, viewport] : windows) {
+        SCOPED_TRACE(name);
+        const ColorSurface surface(viewport.width + 2 * viewport.x, viewport.height + 2 * viewport.y);
+        surface.draw(frame(), viewport);
+        const Image drawn = surface.read();
+        for (const auto& [point, color] : seen) {
+            const int row = drawn.height - 1 - (viewport.y + int(2 * point.y));
+            EXPECT_EQ(drawn.colorAt(viewport.x + int(2 * point.x), row), color) << point.x << "," << point.y;
+        }
+        EXPECT_EQ(drawn.colorAt(0, 0), Black);
+    }
+
+    clipping->removeFromParent();
+    backdrop->setColor(Gray);
+    EXPECT_EQ(colorAt({10, 10}), Gray);
+}

@@ -28,9 +28,10 @@ public:
 
     // What is drawn from now on goes into it.
     void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
-    void draw(const engine::DrawList& list) const {
+    void draw(const engine::DrawList& list) const { draw(list, {0, 0, width, height}); }
+    void draw(const engine::DrawList& list, engine::Renderer::Viewport viewport) const {
         bind();
-        engine::mainLoop().renderer().draw(list, {0, 0, width, height});
+        engine::mainLoop().renderer().draw(list, viewport);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     engine::Image read() const {

@@ -80,22 +80,36 @@ TEST_F(ReadAhead, ItsHolderGoesMidReadWithoutWaitingForTheRead) {
 }
 
 TEST_F(ReadAhead, AReadAheadThatFailsLeavesThePictureToBeReadInPlaceWithADiagnostic) {
-    const std::pair<const char*, std::function<std::shared_ptr<const void>()>> failures[] = {
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<const void>()> readAhead;
+        bool isStarted;  // and so held, until its `load`
+    } failures[] = {
         {"no thread can start",
          [] {
              const ThreadsThatCannotStart noThreads;
              return Texture::readAhead(Picture);
-         }},
+         },
+         false},
         {"the read throws",
          [] {
              Texture::setReadAheadHook([](const std::string&) { throw std::runtime_error("out of memory"); });
              return Texture::readAhead(Picture);
-         }},
+         },
+         true},
+        {"the read throws what is no exception",
+         [] {
+             Texture::setReadAheadHook([](const std::string&) { throw 42; });
+             return Texture::readAhead(Picture);
+         },
+         true},
     };
-    for (const auto& [name, readAhead] : failures) {
+    for (const auto& [name, readAhead, isStarted] : failures) {
         SCOPED_TRACE(name);
         LogRecord log;
         const auto holder = readAhead();
+        EXPECT_EQ(holder != nullptr, isStarted);
+        EXPECT_EQ(Texture::isReadAhead(Picture), isStarted);
         EXPECT_NE(Texture::load(Picture), nullptr);
         EXPECT_THAT(log.diagnostics, Contains(HasSubstr(Picture)));
         EXPECT_THAT(log.errors, IsEmpty());

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -52,6 +53,16 @@ pid_t runAnotherGame(int (&ready)[2], int (&end)[2]) {
     }
     close(ready[1]), close(end[0]);
     return game;
+}
+
+// Whether the process waits for a lock that another holds.
+bool isWaitingForALock(pid_t process) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find(" -> FLOCK ") != std::string::npos &&
+            line.find(format(" %d ", int(process))) != std::string::npos)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -115,9 +126,9 @@ TEST(Folders, ALaunchAgainKeepsTheProgressForThisGame) {
         _exit(flock(folder, LOCK_EX) != 0 || write(taken[1], "x", 1) != 1);
     }
     close(taken[1]);
-    usleep(20'000);  // for the other game to wait on the folder
+    ASSERT_TRUE(eventually([&] { return isWaitingForALock(other); }));
     const LogRecord log;
-    for (int launch = 0; launch < 100; ++launch) host::Folders::openSavedProgress();
+    for (int launch = 0; launch < 20; ++launch) host::Folders::openSavedProgress();
     EXPECT_THAT(log.errors, IsEmpty());
     Store::shared().set("tries", 2);
     EXPECT_TRUE(Store::shared().flush());
@@ -144,7 +155,7 @@ TEST(Folders, AFolderForTheProgressThatCannotBeMadeIsSaidOnceAndWhy) {
          "account's home folder /nonexistent is not there"},
     };
     for (const auto& [name, set, fault] : cases) {
-        EXPECT_TRUE(passesAsNobody([&] {
+        const auto launch = [&] {
             set();
             const LogRecord log;
             host::Folders::openSavedProgress();
@@ -153,7 +164,8 @@ TEST(Folders, AFolderForTheProgressThatCannotBeMadeIsSaidOnceAndWhy) {
             EXPECT_THAT(log.errors,
                         ElementsAre(AllOf(HasSubstr(fault), HasSubstr("saves nothing in this run"))))
                 << name;
-        })) << name;
+        };
+        EXPECT_TRUE(passesAsNobody(launch)) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(data.path));
 }

@@ -75,7 +75,9 @@ bool isNumber(std::string_view text) {
         return at > first;
     };
     const auto next = [&](std::string_view among) {
-        return at < text.size() && among.find(text[at]) != std::string_view::npos && ++at;
+        if (at == text.size() || among.find(text[at]) == std::string_view::npos) return false;
+        ++at;
+        return true;
     };
     if (!next("0") && !digits()) return false;
     if (next(".") && !digits()) return false;

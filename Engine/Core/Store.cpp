@@ -37,11 +37,11 @@ std::string digitsOf(const rapidjson::Value& json) {
     return "";
 }
 
-const char* kindOf(const rapidjson::Value& json) {
-    return json.IsNull()     ? "null"
-           : json.IsArray()  ? "a list"
-           : json.IsObject() ? "an object"
-                             : "a number beyond what the game can hold";
+// To follow "KEY held ", for a value that plainValueOf does not take.
+std::string whatDoesNotBelong(const rapidjson::Value& json) {
+    if (json.IsNumber()) return "a number larger than the game can hold";
+    const char* kind = json.IsNull() ? "null" : json.IsArray() ? "a list" : "an object";
+    return format("%s, where only true, false, a number or a text belongs", kind);
 }
 
 template <class Writer>
@@ -160,8 +160,8 @@ std::optional<int> Store::parse(const std::string& text) {
         }
         Value value = plainValueOf(member.value);
         if (value.kind() == Value::Kind::None) {
-            LOG_ERROR("%s: %s held %s, where only true, false, a number or a text belongs; it is dropped",
-                      file.c_str(), key.c_str(), kindOf(member.value));
+            LOG_ERROR("%s: %s held %s; it is dropped", file.c_str(), key.c_str(),
+                      whatDoesNotBelong(member.value).c_str());
             values.erase(key);
             wholeNumbers.erase(key);
             ++dropped;

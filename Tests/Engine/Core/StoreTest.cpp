@@ -544,7 +544,7 @@ TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
         {"a single null", R"({"sound": false, "a": null, "tries": 3})", {": a held null"}},
         {"numbers beyond a double",
          R"({"a": 1e400, "sound": false, "b": -1.8e308, "tries": 3})",
-         {": a held a number beyond what the game can hold", ": b held a number beyond"}},
+         {": a held a number larger than the game can hold; it is dropped", ": b held a number larger"}},
         {"repeated keys",
          R"({"tries": 1, "a": 2, "sound": false, "a": null, "tries": 3, "tries": 3})",
          {": a is there more than once; its last value is kept", ": a held null",

@@ -567,9 +567,11 @@ TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
         EXPECT_EQ(saved("tries").asInt(), 3) << name;
         EXPECT_THAT(next.errors, testing::IsEmpty()) << name;
     }
-    // A number that is no larger than a double holds, however it is written, reads as its value.
-    Files::write(file, R"({"tries": 0e400})");
+    // A number that is no larger than a double holds, however it is written, reads as its value, and a text
+    // as it is.
+    Files::write(file, R"({"tries": 0e400, "name": "\"1e400"})");
     EXPECT_EQ(saved("tries"), 0);
+    EXPECT_EQ(Store(file).get("name", ""), "\"1e400");
 }
 
 TEST_F(StoreFile, AStoreThatOnlyReadsMovesAndRemovesNothing) {

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Store.h"
 
@@ -35,25 +37,55 @@ std::optional<Path> folderIn(const char* variable) {
     return std::nullopt;
 }
 
-Path homeFolder() {
-    if (const auto home = folderIn("HOME")) return *home;
+Path accountsHome() {
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_dir : "/";
 }
 
 Path dataFolder() {
-    const auto chosen = folderIn("XDG_DATA_HOME");
-    return chosen ? *chosen : homeFolder() / ".local/share";
+    if (const auto chosen = folderIn("XDG_DATA_HOME")) return *chosen;
+    const auto home = folderIn("HOME");
+    return (home ? *home : accountsHome()) / ".local/share";
+}
+
+// Empty once the folder is there; otherwise why it cannot be made. Without HOME the account's home folder is
+// not made, as it may be one that is meant never to be there, as /nonexistent.
+std::string make(const Path& folder) {
+    std::error_code error;
+    if (!folderIn("XDG_DATA_HOME") && !folderIn("HOME") &&
+        !std::filesystem::is_directory(accountsHome(), error))
+        return format("HOME is not set, and the account's home folder %s is not there",
+                      accountsHome().c_str());
+    std::filesystem::create_directories(folder, error);
+    if (!error) return "";
+    const std::string fault = Files::whyItCannotBeMade(folder / "any");
+    return fault.empty() ? error.message() : fault;
+}
+
+bool isSameFile(int one, int other) {
+    struct stat first {};
+    struct stat second {};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 // True unless another game that runs holds the folder. This game then holds it until it ends, and never
-// waits.
+// waits. Asked again, it keeps the folder that it holds.
 bool isTheOnlyGameIn(const Path& folder) {
     static int held = -1;
-    if (held >= 0) close(held);
-    held = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened >= 0 && held >= 0 && isSameFile(opened, held)) {
+        close(opened);
+        return true;
+    }
     // A folder that cannot be held, as on a file system without locks, is taken to be this game's alone.
-    return held < 0 || flock(held, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (opened >= 0 && flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(opened);
+        return false;
+    }
+    if (held >= 0) close(held);
+    held = opened;
+    return true;
 }
 
 }  // namespace
@@ -71,8 +103,14 @@ bool Folders::findResources() {
 void Folders::openSavedProgress() {
     const Path folder = dataFolder() / "quillmoor";
     Files::setWritableFolder(folder);
-    std::error_code ignored;  // the store says what keeps it from saving there
-    std::filesystem::create_directories(folder, ignored);
+    if (const std::string fault = make(folder); !fault.empty()) {
+        LOG_ERROR(
+            "the folder %s for the game's progress cannot be made: %s; the game starts afresh and saves "
+            "nothing in this run",
+            folder.c_str(), fault.c_str());
+        Store::shared() = Store();
+        return;
+    }
     const Path progress = folder / "progress.json";
     // Each game would write its own copy over the other's, so the second plays with the progress as it was.
     if (!isTheOnlyGameIn(folder)) {

@@ -115,12 +115,13 @@ public:
         if (!isKept) unlinkat(folder, name.c_str(), 0);
     }
 
-    // The owner, where the process may give it, and the permission bits of the file that it replaces.
+    // The owner, where the process may give it, and the permission bits of the file that it replaces. The
+    // bits that would run a program as its owner or group are not carried over onto what the game writes.
     bool takeOwnerAndMode(const struct stat& replaced) const {
         if (descriptor < 0) return false;
         if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0 && errno != EPERM && errno != EINVAL)
             return false;
-        return fchmod(descriptor, replaced.st_mode & 07777) == 0;
+        return fchmod(descriptor, replaced.st_mode & 0777) == 0;
     }
     bool write(std::string_view bytes) const {
         if (descriptor < 0) return false;
@@ -164,6 +165,16 @@ std::string folderFault(const Path& folder, bool mayMake) {
     }
 }
 
+// Empty when the file in the open folder is a regular one, or none, which leaves the status empty; otherwise
+// why it may not be replaced, to follow "cannot write NAME: ".
+std::string whatStandsAt(int folder, const Path& file, struct stat& status) {
+    status = {};
+    if (fstatat(folder, file.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? "" : std::strerror(errno);
+    const std::string other = whatElseItIs(status);
+    return other.empty() ? "" : format("%s %s, and is left as it is", file.c_str(), other.c_str());
+}
+
 // Empty, or why the file was not replaced, to follow "cannot write NAME: ".
 std::string replaceFile(const Path& name, std::string_view bytes) {
     std::error_code ignored;
@@ -179,17 +190,16 @@ std::string replaceFile(const Path& name, std::string_view bytes) {
 
     Temporary temporary(folder.descriptor, file.filename());
     if (!temporary.write(bytes)) return std::strerror(errno);
-
-    // Judged just before it is replaced, as the file may have been swapped for something else meanwhile.
     struct stat replaced {};
-    const bool isThere =
-        fstatat(folder.descriptor, file.filename().c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!isThere && errno != ENOENT) return std::strerror(errno);
-    if (const std::string other = isThere ? whatElseItIs(replaced) : ""; !other.empty())
-        return format("%s %s, and is left as it is", file.c_str(), other.c_str());
-    if ((isThere && !temporary.takeOwnerAndMode(replaced)) || !temporary.sync() ||
-        !temporary.renameTo(file.filename()))
+    if (const std::string fault = whatStandsAt(folder.descriptor, file, replaced); !fault.empty())
+        return fault;
+    if ((replaced.st_mode && !temporary.takeOwnerAndMode(replaced)) || !temporary.sync())
         return std::strerror(errno);
+    // Judged again just before it is replaced, as the file may have been swapped for something else while the
+    // new one was made safe, which takes milliseconds.
+    if (const std::string fault = whatStandsAt(folder.descriptor, file, replaced); !fault.empty())
+        return fault;
+    if (!temporary.renameTo(file.filename())) return std::strerror(errno);
     return fsync(folder.descriptor) == 0 ? "" : std::strerror(errno);
 }
 
@@ -276,20 +286,18 @@ std::optional<std::string> Files::read(const Path& file, std::size_t maxBytes) {
     return readFile(file, maxBytes).bytes;
 }
 
-std::optional<Path> Files::linkedFile(const Path& file) {
+Files::Linked Files::linkedFile(const Path& file) {
     Path linked = file;
-    const int reason = followLinks(linked);
-    if (reason == 0) return linked;
-    errno = reason;
-    return std::nullopt;
+    const int error = followLinks(linked);
+    return error ? Linked{{}, error} : Linked{linked, 0};
 }
 
 std::string Files::whyItCannotBeMade(const Path& file) {
-    const auto linked = linkedFile(file);
-    if (!linked) return std::strerror(errno);
-    const std::string fault = folderFault(folderOf(*linked), *linked == file);
-    if (fault.empty() || *linked == file) return fault;
-    return format("it leads to %s, and %s", linked->c_str(), fault.c_str());
+    const auto [linked, error] = linkedFile(file);
+    if (error) return std::strerror(error);
+    const std::string fault = folderFault(folderOf(linked), linked == file);
+    if (fault.empty() || linked == file) return fault;
+    return format("it leads to %s, and %s", linked.c_str(), fault.c_str());
 }
 
 bool Files::write(const Path& file, std::string_view bytes) {

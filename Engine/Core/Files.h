@@ -48,10 +48,14 @@ public:
     // The same, but a failure is an error in the log that names the file and says why.
     static std::optional<std::string> readRequired(const Path& file, std::size_t maxBytes);
 
-    // The file that a name leads to through its links, which may not exist yet; the name itself when it
-    // is no link. Nothing, with errno set, when the links cannot be followed to an end, as when they go round
-    // in a ring.
-    static std::optional<Path> linkedFile(const Path& file);
+    // Where a name leads through its links: the file, which may not exist yet, and is the name itself when it
+    // is no link. Or no file and the system's error number, when the links cannot be followed to an end, as
+    // when they go round in a ring.
+    struct Linked {
+        Path file;
+        int error = 0;
+    };
+    static Linked linkedFile(const Path& file);
     // Empty when a write can make the file that the name leads to, which does not exist yet; otherwise why
     // not, as "/a is a link to /b, which does not exist". The name's own folder is made by the write, but not
     // one that a link leads into.

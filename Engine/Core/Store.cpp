@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
@@ -19,10 +20,11 @@ namespace {
 
 std::string textOf(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
 
+// Nothing for what the file may not hold.
 Value plainValueOf(const rapidjson::Value& json) {
     if (json.IsBool()) return json.GetBool();
     if (json.IsInt()) return json.GetInt();
-    if (json.IsNumber()) return json.GetDouble();
+    if (json.IsNumber() && std::isfinite(json.GetDouble())) return json.GetDouble();
     if (json.IsString()) return textOf(json);
     return {};
 }
@@ -35,8 +37,11 @@ std::string digitsOf(const rapidjson::Value& json) {
     return "";
 }
 
-const char* kindOf(const rapidjson::Value& json) {
-    return json.IsNull() ? "null" : json.IsArray() ? "a list" : "an object";
+// To follow "KEY held ", for a value that plainValueOf does not take.
+std::string whatDoesNotBelong(const rapidjson::Value& json) {
+    if (json.IsNumber()) return "a number larger than the game can hold";
+    const char* kind = json.IsNull() ? "null" : json.IsArray() ? "a list" : "an object";
+    return format("%s, where only true, false, a number or a text belongs", kind);
 }
 
 template <class Writer>
@@ -143,15 +148,22 @@ bool Store::flush() const {
 
 std::optional<int> Store::parse(const std::string& text) {
     rapidjson::Document document;
-    if (!parseJson(document, text) || !document.IsObject()) return std::nullopt;
+    if (!parseJson(document, text, HugeNumbers::Infinite) || !document.IsObject()) return std::nullopt;
 
     int dropped = 0;
+    std::set<std::string> keys, repeated;
     for (const auto& member : document.GetObject()) {
         const std::string key = textOf(member.name);
+        if (!keys.insert(key).second && repeated.insert(key).second) {
+            LOG_ERROR("%s: %s is there more than once; its last value is kept", file.c_str(), key.c_str());
+            ++dropped;
+        }
         Value value = plainValueOf(member.value);
         if (value.kind() == Value::Kind::None) {
-            LOG_ERROR("%s: %s held %s, where only true, false, a number or a text belongs; it is dropped",
-                      file.c_str(), key.c_str(), kindOf(member.value));
+            LOG_ERROR("%s: %s held %s; it is dropped", file.c_str(), key.c_str(),
+                      whatDoesNotBelong(member.value).c_str());
+            values.erase(key);
+            wholeNumbers.erase(key);
             ++dropped;
             continue;
         }
@@ -164,16 +176,16 @@ std::optional<int> Store::parse(const std::string& text) {
 
 // What a link leads to is set aside beside it, and the link stays, to lead to the fresh file.
 void Store::setAside(const std::string& fault) {
-    const auto damaged = Files::linkedFile(file);
-    std::filesystem::path aside;
-    int error = damaged ? EEXIST : errno;
     if (access == Access::Reading) {
         LOG_ERROR("%s %s; the game starts afresh and leaves it as it is", file.c_str(), fault.c_str());
         return;
     }
+    const auto [damaged, cannotFollow] = Files::linkedFile(file);
+    std::filesystem::path aside;
+    int error = cannotFollow ? cannotFollow : EEXIST;
     for (int number = 1; error == EEXIST; ++number) {
-        aside = format("%s.damaged-%d", damaged->c_str(), number);
-        error = Files::renameToFreeName(*damaged, aside);
+        aside = format("%s.damaged-%d", damaged.c_str(), number);
+        error = Files::renameToFreeName(damaged, aside);
     }
 
     if (error) {
@@ -197,14 +209,14 @@ void Store::leaveAlone(const std::string& fault) {
 // file that it names. Yet it may lead somewhere unintended, so it is said once, as is what keeps any save
 // from making the file.
 void Store::noteMissingFile() const {
-    const auto linked = Files::linkedFile(file);
+    const auto [linked, error] = Files::linkedFile(file);
     if (const std::string fault = Files::whyItCannotBeMade(file); !fault.empty()) {
         LOG_ERROR(
             "%s cannot be made, as %s; the game starts afresh and every save fails until that is mended",
             file.c_str(), fault.c_str());
-    } else if (linked && *linked != file) {
+    } else if (!error && linked != file) {
         LOG_ERROR("%s leads to %s, which does not exist; the game starts afresh and saves there",
-                  file.c_str(), linked->c_str());
+                  file.c_str(), linked.c_str());
     }
 }
 

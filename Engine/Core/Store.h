@@ -23,10 +23,11 @@ public:
 
     Store() = default;
     // Loads the file. A damaged one, or one too large, is set aside under another name, and the store starts
-    // empty. A value that is none of those that set takes, such as a null or a list, is an error that names
-    // its key, which is dropped, and the rest is kept and saved at once. A name that leads to no regular
-    // file, such as a pipe or a device, is never read nor written. A name that is a link stays one: what it
-    // leads to is read, set aside and written. A store that only reads moves and writes nothing.
+    // empty. A value that is none of those that set takes, such as a null, a list or a number beyond a
+    // double's range, is an error that names its key, which is dropped, and the rest is kept and saved at
+    // once. So is a key that is there more than once, which keeps its last value. A name that leads to no
+    // regular file, such as a pipe or a device, is never read nor written. A name that is a link stays one:
+    // what it leads to is read, set aside and written. A store that only reads moves and writes nothing.
     explicit Store(std::filesystem::path file, Access access = Access::Saving);
 
     Value get(const std::string& key, Value fallback) const;

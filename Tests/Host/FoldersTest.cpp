@@ -2,16 +2,23 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <tuple>
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Store.h"
+#include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/LogRecord.h"
+#include "Tests/Support/Process.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
@@ -46,6 +53,16 @@ pid_t runAnotherGame(int (&ready)[2], int (&end)[2]) {
     }
     close(ready[1]), close(end[0]);
     return game;
+}
+
+// Whether the process waits for a lock that another holds.
+bool isWaitingForALock(pid_t process) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find(" -> FLOCK ") != std::string::npos &&
+            line.find(format(" %d ", int(process))) != std::string::npos)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -90,12 +107,65 @@ TEST(Folders, TheLaunchRemovesWhatSavesOfTheSharedPictureLeft) {
     waitpid(ended, nullptr, 0);
     const Files::Path left = home.folder / format("bestshot.jpg.new-%d-0", int(ended));
     ASSERT_TRUE(Files::write(left, "\xFF\xD8\xFF"));
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 120;  // as if it had been left two minutes ago
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, left.c_str(), times, 0), 0);
+    makeOlder(left, std::chrono::minutes(2));
 
     host::Folders::openSavedProgress();
     EXPECT_FALSE(std::filesystem::exists(left));
+}
+
+// Launched again, as when Java runs the game a second time, it holds the progress throughout, though another
+// game waits to take it.
+TEST(Folders, ALaunchAgainKeepsTheProgressForThisGame) {
+    const DataHome home;
+    host::Folders::openSavedProgress();
+    int taken[2];
+    ASSERT_EQ(pipe(taken), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const int folder = open(home.folder.c_str(), O_RDONLY | O_DIRECTORY);
+        _exit(flock(folder, LOCK_EX) != 0 || write(taken[1], "x", 1) != 1);
+    }
+    close(taken[1]);
+    ASSERT_TRUE(eventually([&] { return isWaitingForALock(other); }));
+    const LogRecord log;
+    for (int launch = 0; launch < 20; ++launch) host::Folders::openSavedProgress();
+    EXPECT_THAT(log.errors, IsEmpty());
+    Store::shared().set("tries", 2);
+    EXPECT_TRUE(Store::shared().flush());
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    char any;
+    EXPECT_EQ(read(taken[0], &any, 1), 0) << "the other game took the folder";
+    close(taken[0]);
+}
+
+// Said once as the game starts, which then saves nothing, rather than at every save.
+TEST(Folders, AFolderForTheProgressThatCannotBeMadeIsSaidOnceAndWhy) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "needs a user whose account's home folder is not there";
+    const TempFolder data;
+    ASSERT_EQ(chmod(data.path.c_str(), 0755), 0);
+    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+        {"a data folder that is not writable", [&] { setenv("XDG_DATA_HOME", data.path.c_str(), true); },
+         data.path.string() + "/quillmoor for the game's progress cannot be made: Permission denied"},
+        {"no HOME, and an account whose home is not there",
+         [] { unsetenv("XDG_DATA_HOME"), unsetenv("HOME"); },
+         "/nonexistent/.local/share/quillmoor for the game's progress cannot be made: HOME is not set, and "
+         "the "
+         "account's home folder /nonexistent is not there"},
+    };
+    for (const auto& [name, set, fault] : cases) {
+        const auto launch = [&] {
+            set();
+            const LogRecord log;
+            host::Folders::openSavedProgress();
+            Store::shared().set("tries", 2);
+            EXPECT_FALSE(Store::shared().flush());
+            EXPECT_THAT(log.errors,
+                        ElementsAre(AllOf(HasSubstr(fault), HasSubstr("saves nothing in this run"))))
+                << name;
+        };
+        EXPECT_TRUE(passesAsNobody(launch)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(data.path));
 }

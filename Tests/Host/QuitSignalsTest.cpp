@@ -31,6 +31,22 @@ TEST(QuitSignals, TheFirstSignalAsksToQuitAndTheNextEndsTheProcess) {
     }
 }
 
+// As when Java runs the game a second time, after a signal ended the first.
+TEST(QuitSignals, ASecondWatchStartsWithNoSignalArrived) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            {
+                const QuitSignals first;
+                std::raise(SIGTERM);
+                if (!first.haveArrived()) std::_Exit(EXIT_FAILURE);
+            }
+            const QuitSignals second;
+            std::_Exit(second.haveArrived() ? EXIT_FAILURE : StillRunning);
+        },
+        testing::ExitedWithCode(StillRunning), "");
+}
+
 // As the game closes its sound device and lets go of its scenes, which may take long.
 TEST(QuitSignals, OnceTheyAreNoLongerAnsweredASignalEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

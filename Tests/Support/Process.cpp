@@ -1,6 +1,8 @@
 #include "Tests/Support/Process.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -39,6 +42,22 @@ bool eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(20ms);
     }
     return true;
+}
+
+bool mayActAsAnotherUser() { return geteuid() == 0; }
+
+bool passesAsNobody(const std::function<void()>& part) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(2);
+        part();
+        std::fflush(stdout);
+        _exit(testing::Test::HasFailure());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 Process::Process(const Strings& command, const Strings& settings) {

@@ -14,6 +14,16 @@ using Strings = std::vector<std::string>;
 // False when the condition has not come true after a wait that is long even for a busy machine.
 bool eventually(const std::function<bool()>& condition);
 
+// The user and group that own nothing on the system.
+constexpr uid_t Nobody = 65534;
+
+// Whether the test may make files of another user and run as one: only the system's owner may.
+bool mayActAsAnotherUser();
+
+// Runs the part of a test in a process of its own as Nobody, and tells whether it passed there. Only the
+// system's owner can start one. A failure in it is written out as any other is.
+bool passesAsNobody(const std::function<void()>& part);
+
 // A program that runs in an empty folder, which is also its home, with none of the test's environment but
 // the PATH. It is killed if it outlives this object or the test.
 class Process {

@@ -1,11 +1,15 @@
 #include "Engine/Core/Files.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -15,6 +19,16 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// What happens once, at the next sync of a file to the disk, before it is synced.
+std::function<void()> atNextSync;
+
+// Takes the place of the system's own, which it calls.
+extern "C" int fsync(int descriptor) {
+    static const auto synced = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (atNextSync) std::exchange(atNextSync, nullptr)();
+    return synced(descriptor);
+}
 
 namespace {
 
@@ -28,8 +42,7 @@ std::vector<std::string> namesIn(const Files::Path& folder) {
 TEST(Files, EveryReadIsBoundedAndEachFailureIsOneErrorNamingTheFileAndWhy) {
     const TempFolder folder;
     Files::write(folder / "ten", "0123456789");
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    std::filesystem::create_directory(folder / "folder");
+    const SpecialFiles special(folder.path);
     const std::tuple<const char*, std::size_t, const char*> refused[] = {
         {"absent", 100, "absent does not exist"},
         {"ten", 9, "ten is larger than 9 bytes"},
@@ -57,13 +70,9 @@ TEST(Files, AFileLongerThanItsSizeSaysIsReadWholeOrRefused) {
 // As the progress, the picture that SHARE saves, or what a tool makes.
 TEST(Files, AWriteReplacesOnlyARegularFileAndLeavesAnythingElseAsItIs) {
     const TempFolder folder;
-    const Files::Path pipe = folder / "pipe", socketFile = folder / "socket", inner = folder / "folder";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // with no reader, so that opening it to write would fail
-    std::filesystem::create_directory(inner);
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{AF_UNIX, {}};
-    socketFile.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // The pipe has no reader, so that opening it to write would fail.
+    const SpecialFiles special(folder.path);
+    const Files::Path pipe = special.pipe.path, socketFile = special.socket.path, inner = special.folder.path;
     const auto linkTo = [&](const Files::Path& end, const char* name) {
         std::filesystem::create_symlink(end, folder / name);
         return folder / name;
@@ -89,7 +98,6 @@ TEST(Files, AWriteReplacesOnlyARegularFileAndLeavesAnythingElseAsItIs) {
         EXPECT_EQ(std::filesystem::symlink_status(end).type(), type) << name;
         EXPECT_EQ(std::filesystem::symlink_status(name).type(), nameType) << name;
     }
-    close(listener);
 
     // A regular file is replaced, and a missing one is made, through the links.
     const Files::Path regular = folder / "regular", missing = folder / "missing";
@@ -102,6 +110,39 @@ TEST(Files, AWriteReplacesOnlyARegularFileAndLeavesAnythingElseAsItIs) {
         std::filesystem::remove(missing);
     }
     EXPECT_THAT(namesIn(folder.path), testing::Each(testing::Not(HasSubstr(".new-"))));
+}
+
+// As a program that another game starts might do, between the write's first look and its rename.
+TEST(Files, AFileSwappedForAPipeWhileTheNewOneIsSyncedIsLeftAsItIs) {
+    const TempFolder folder;
+    const Files::Path file = folder / "progress.json", pipe = folder / "pipe";
+    ASSERT_TRUE(Files::write(file, "old"));
+    makePipe(pipe);
+    atNextSync = [&] { std::filesystem::rename(pipe, file); };
+    const LogRecord log;
+
+    EXPECT_FALSE(Files::write(file, "new"));
+    EXPECT_FALSE(atNextSync) << "the write synced nothing";
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " is a named pipe"),
+                                              HasSubstr("left as it is"))));
+    EXPECT_THAT(namesIn(folder.path), ElementsAre("progress.json"));
+}
+
+TEST(Files, ALinkIsFollowedToItsEndOrSaysWhyItHasNone) {
+    const TempFolder folder;
+    const Files::Path end = folder / "end", first = folder / "first", ring = folder / "ring";
+    std::filesystem::create_symlink("first", folder / "second");
+    std::filesystem::create_symlink(end, first);
+    std::filesystem::create_symlink("ring", ring);
+    for (const auto& [name, linked, error] : {std::tuple{end, end, 0},
+                                              {first, end, 0},
+                                              {folder / "second", end, 0},
+                                              {ring, Files::Path(), ELOOP}}) {
+        const Files::Linked found = Files::linkedFile(name);
+        EXPECT_EQ(found.file, linked) << name;
+        EXPECT_EQ(found.error, error) << name;
+    }
 }
 
 TEST(Files, AResourceIsReadAsAnyFileWithABoundThatFitsItsText) {

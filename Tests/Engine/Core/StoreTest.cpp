@@ -4,9 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,13 +20,16 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Format.h"
+#include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/LogRecord.h"
+#include "Tests/Support/Process.h"
 #include "Tests/Support/TempFolder.h"
 
 using namespace engine;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 namespace {
@@ -147,12 +148,14 @@ std::string nextTemporaryName(const Store& store, const Files::Path& folder) {
 }
 
 // As if it had been left there two minutes ago.
-void ageByTwoMinutes(const Files::Path& at) {
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 120;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << at;
+void ageByTwoMinutes(const Files::Path& at) { makeOlder(at, std::chrono::minutes(2)); }
+
+// A process that has ended, whose number no process has yet.
+pid_t endedGame() {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    return ended;
 }
 
 // Sorted.
@@ -230,9 +233,7 @@ TEST_F(StoreFile, WriterKilledInMidFlushLeavesTheOldValuesOrTheNew) {
 
 TEST_F(StoreFile, TheLaunchRemovesOnlyTheTemporariesThatSavesOfEndedGamesLeft) {
     std::filesystem::create_directories(file.parent_path());
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
+    const pid_t ended = endedGame();
     int hold[2];
     ASSERT_EQ(pipe(hold), 0);
     const pid_t running = fork();
@@ -244,23 +245,16 @@ TEST_F(StoreFile, TheLaunchRemovesOnlyTheTemporariesThatSavesOfEndedGamesLeft) {
     const auto temporary = [&](pid_t pid, const char* rest = "-0") {
         return file.string() + format(".new-%d%s", int(pid), rest);
     };
-    const bool isOwner = geteuid() == 0;  // only the system's owner can give a file away
     const auto regular = [](const Files::Path& at) { ASSERT_TRUE(Files::write(at, "{}")); };
     const auto old = [&](const Files::Path& at) { regular(at), ageByTwoMinutes(at); };
     using Make = std::function<void(const Files::Path&)>;
     const std::tuple<const char*, std::string, Make, bool> cases[] = {
         {"an ended game's", temporary(ended), old, true},
         {"an ended game's, written a moment ago", temporary(ended, "-1"), regular, false},
+        {"an ended game's, written half a minute ago", temporary(ended, "-2"),
+         [&](const Files::Path& at) { regular(at), makeOlder(at, std::chrono::seconds(30)); }, false},
         {"a running game's", temporary(running), old, false},
         {"this game's", temporary(getpid()), old, false},
-        {"another user's", temporary(ended, "-2"),
-         [&](const Files::Path& at) {
-             old(at);
-             if (isOwner) {
-                 ASSERT_EQ(lchown(at.c_str(), 65534, 65534), 0);
-             }
-         },
-         !isOwner},
         {"a folder", temporary(ended, "-3"),
          [](const Files::Path& at) { std::filesystem::create_directory(at), ageByTwoMinutes(at); }, false},
         {"a link", temporary(ended, "-4"),
@@ -288,33 +282,56 @@ TEST_F(StoreFile, TheLaunchRemovesOnlyTheTemporariesThatSavesOfEndedGamesLeft) {
     close(hold[0]);
 }
 
+// Each user's game leaves the other's alone, whichever launches.
+TEST(StoreUsers, TheLaunchRemovesOnlyTheTemporariesOfItsOwnUser) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "only the system's owner can make another user's files";
+    const TempFolder saves;
+    ASSERT_EQ(chown(saves.path.c_str(), Nobody, Nobody), 0);
+    const Files::Path file = saves / "progress.json";
+    const pid_t ended = endedGame();
+    for (const auto& [launcher, other] : {std::pair{geteuid(), Nobody}, {Nobody, geteuid()}}) {
+        const auto leftBy = [&](uid_t user) {
+            const Files::Path at = file.string() + format(".new-%d-%u", int(ended), user);
+            EXPECT_TRUE(Files::write(at, "{}"));
+            EXPECT_EQ(lchown(at.c_str(), user, user), 0);
+            ageByTwoMinutes(at);
+            return at;
+        };
+        const Files::Path own = leftBy(launcher), others = leftBy(other);
+        const auto launch = [&] {
+            Store{file};
+            EXPECT_THAT(namesIn(saves.path), ElementsAre(others.filename())) << "launched by " << launcher;
+        };
+        if (launcher == Nobody) {
+            EXPECT_TRUE(passesAsNobody(launch));
+        } else {
+            launch();
+        }
+        std::filesystem::remove(others);
+    }
+}
+
 TEST_F(StoreFile, ANameThatLeadsToNoRegularFileIsNeitherReadNorReplaced) {
-    const Files::Path pipe = folder / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const EmptyPipeWriter writer(pipe);
-    const auto linkTo = [](Files::Path target) {
-        return [target](const Files::Path& at) { std::filesystem::create_symlink(target, at); };
+    const SpecialFiles special(folder.path);
+    const EmptyPipeWriter writer(special.pipe.path);
+    const auto linkTo = [&](const SpecialFiles::File& end) {
+        const Files::Path link = folder / ("link to " + end.path.filename().string());
+        std::filesystem::create_symlink(end.path, link);
+        return SpecialFiles::File{link, end.kind};
     };
-    const std::tuple<const char*, std::function<void(const Files::Path&)>, const char*> cases[] = {
-        {"pipe", [](const Files::Path&) {}, "is a named pipe"},
-        {"link to a pipe", linkTo(pipe), "is a named pipe"},
-        {"folder", [](const Files::Path& at) { std::filesystem::create_directory(at); }, "is a folder"},
-        {"link to zeros", linkTo("/dev/zero"), "is a character device"},
-    };
-    for (const auto& [name, make, reason] : cases) {
-        const Files::Path at = folder / name;
-        make(at);
-        const auto kind = std::filesystem::symlink_status(at).type();
+    for (const auto& [at, kind] :
+         {special.pipe, linkTo(special.pipe), special.folder, linkTo(special.device)}) {
+        const auto type = std::filesystem::symlink_status(at).type();
         const LogRecord log;
         Store store(at);
         store.set("tries", 1);
 
-        EXPECT_FALSE(store.flush()) << name;
+        EXPECT_FALSE(store.flush()) << at;
         EXPECT_EQ(store.get("tries", 0).asInt(), 1);
-        ASSERT_EQ(std::filesystem::symlink_status(at).type(), kind) << name;
-        EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(at.string() + " " + reason),
+        ASSERT_EQ(std::filesystem::symlink_status(at).type(), type) << at;
+        EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(at.string() + " is " + kind),
                                                   HasSubstr("nothing is saved in this run"))));
-        EXPECT_FALSE(std::filesystem::exists(at.string() + ".damaged-1")) << name;
+        EXPECT_FALSE(std::filesystem::exists(at.string() + ".damaged-1")) << at;
     }
     EXPECT_FALSE(Store().flush());
 }
@@ -362,7 +379,7 @@ TEST_F(StoreFile, NoNameInTheFolderHoldsASaveUpOrLeadsItElsewhere) {
     const std::tuple<const char*, Make, std::optional<std::string>> cases[] = {
         {"a named pipe",
          [&](const Files::Path& at) {
-             mkfifo(at.c_str(), 0600);
+             makePipe(at);
              reader = open(at.c_str(), O_RDONLY | O_NONBLOCK);  // so that opening it to write does not wait
          },
          std::nullopt},
@@ -518,60 +535,114 @@ TEST_F(StoreFile, WholeNumbersComeBackAsWrittenWithinSixtyFourBits) {
     EXPECT_EQ(saved("tries").asInt(), 6);
 }
 
-TEST_F(StoreFile, ANullAListOrAnObjectCostsOnlyItsKey) {
-    Files::write(file, R"({"a": null, "b": [1], "c": {"d": 1}, "sound": false, "tries": 3})");
-    const LogRecord log;
-    Store store(file);
-    EXPECT_EQ(store.get("tries", 0), 3);
-    EXPECT_EQ(store.get("sound", true), false);
-    for (const char* key : {"a", "b", "c"}) EXPECT_EQ(store.get(key, 7), 7) << key;
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(": a held null"), HasSubstr("it is dropped")),
-                                        HasSubstr(": b held a list"), HasSubstr(": c held an object")));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+// One line for each key, which keeps its last value or, where that does not belong, is dropped.
+TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"a null, a list and an object",
+         R"({"a": null, "b": [1], "c": {"d": 1}, "sound": false, "tries": 3})",
+         {": a held null", ": b held a list", ": c held an object"}},
+        {"a single null", R"({"sound": false, "a": null, "tries": 3})", {": a held null"}},
+        {"numbers beyond a double",
+         R"({"a": 1e400, "sound": false, "b": -1.8e308, "tries": 3})",
+         {": a held a number larger than the game can hold; it is dropped", ": b held a number larger"}},
+        {"repeated keys",
+         R"({"tries": 1, "a": 2, "sound": false, "a": null, "tries": 3, "tries": 3})",
+         {": a is there more than once; its last value is kept", ": a held null",
+          ": tries is there more than once"}},
+    };
+    for (const auto& [name, text, lines] : cases) {
+        Files::write(file, text);
+        const LogRecord log;
+        Store store(file);
+        EXPECT_EQ(store.get("tries", 0), 3) << name;
+        EXPECT_EQ(store.get("sound", true), false) << name;
+        for (const char* key : {"a", "b", "c"}) EXPECT_EQ(store.get(key, 7), 7) << name << ": " << key;
+        std::vector<testing::Matcher<std::string>> each;
+        for (const std::string& line : lines) each.push_back(HasSubstr(file.string() + line));
+        EXPECT_THAT(log.errors, ElementsAreArray(each)) << name;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1")) << name;
 
-    // What is left is saved at once, so that the next launch has nothing to say.
-    const LogRecord next;
-    EXPECT_EQ(saved("tries").asInt(), 3);
-    EXPECT_THAT(next.errors, testing::IsEmpty());
+        // What is left is saved at once, so that the next launch has nothing to say.
+        const LogRecord next;
+        EXPECT_EQ(saved("tries").asInt(), 3) << name;
+        EXPECT_THAT(next.errors, testing::IsEmpty()) << name;
+    }
+    // A number that is no larger than a double holds, however it is written, reads as its value, and a text
+    // as it is.
+    Files::write(file, R"({"tries": 0e400, "name": "\"1e400"})");
+    EXPECT_EQ(saved("tries"), 0);
+    EXPECT_EQ(Store(file).get("name", ""), "\"1e400");
 }
 
-TEST_F(StoreFile, TheFileKeepsItsPermissionsAndItsOwner) {
-    const bool isOwner = geteuid() == 0;  // only the system's owner can give a file away
-    for (const mode_t mode : {0600, 0444, 0640, 0664}) {
+TEST_F(StoreFile, AStoreThatOnlyReadsMovesAndRemovesNothing) {
+    Files::write(file, "[3]");
+    const Files::Path left = file.string() + format(".new-%d-0", int(endedGame()));
+    Files::write(left, "{}");
+    ageByTwoMinutes(left);
+    const LogRecord log;
+
+    Store store(file, Store::Access::Reading);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr(file.string() + " is damaged"),
+                                              HasSubstr("leaves it as it is"))));
+    EXPECT_THAT(namesIn(file.parent_path()), ElementsAre("progress.json", left.filename()));
+    EXPECT_EQ(Files::read(file), "[3]");
+}
+
+// Those that would run a program as its owner are not carried onto what the game writes.
+TEST_F(StoreFile, TheFileKeepsItsPermissions) {
+    for (const auto& [mode, kept] :
+         {std::pair{0600, 0600}, {0444, 0444}, {0640, 0640}, {0664, 0664}, {07755, 0755}}) {
         save("tries", 1);
         ASSERT_EQ(chmod(file.c_str(), mode), 0);
-        if (isOwner) {
-            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
-        }
         save("tries", 2);
 
         struct stat status {};
         ASSERT_EQ(stat(file.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
-        if (isOwner) {
-            EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(65534u, 65534u));
-        }
+        EXPECT_EQ(status.st_mode & 07777, mode_t(kept)) << std::oct << mode;
         EXPECT_EQ(saved("tries").asInt(), 2);
         std::filesystem::remove(file);
     }
 }
 
+// A game run by the system's owner gives the file back to its owner. Any other user's cannot give it away,
+// and saves all the same.
+TEST(StoreUsers, TheFileKeepsItsOwnerWhereTheGameMayGiveIt) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "only the system's owner can give a file away";
+    const TempFolder saves;
+    ASSERT_EQ(chown(saves.path.c_str(), Nobody, Nobody), 0);
+    const Files::Path file = saves / "progress.json";
+    for (const auto& [saver, owner, kept] :
+         {std::tuple{geteuid(), Nobody, Nobody}, {Nobody, geteuid(), Nobody}}) {
+        ASSERT_TRUE(Files::write(file, R"({"tries": 1})"));
+        ASSERT_EQ(chown(file.c_str(), owner, owner), 0);
+        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+        const auto saveAndLook = [&] {
+            Store store(file);
+            store.set("tries", 2);
+            EXPECT_TRUE(store.flush()) << "saved by " << saver;
+            struct stat status {};
+            ASSERT_EQ(stat(file.c_str(), &status), 0);
+            EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(kept, kept)) << "saved by " << saver;
+            EXPECT_EQ(status.st_mode & 07777, 0644u);
+            EXPECT_EQ(Store(file).get("tries", 0), 2);
+        };
+        if (saver == Nobody) {
+            EXPECT_TRUE(passesAsNobody(saveAndLook));
+        } else {
+            saveAndLook();
+        }
+    }
+}
+
 TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {
     std::filesystem::create_directories(file.parent_path());
-    const Files::Path pipe = folder / "pipe", socketFile = folder / "socket", inner = folder / "folder";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::filesystem::create_directory(inner);
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{AF_UNIX, {}};
-    socketFile.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const SpecialFiles special(folder.path);
     const Files::Path regular = folder / "regular";
     Files::write(regular, R"({"tries": 1})");
     std::filesystem::create_symlink(regular, file);
     Store store(file);
 
-    for (const auto& [end, kind] :
-         {std::pair{pipe, "a named pipe"}, {socketFile, "a socket"}, {inner, "a folder"}}) {
+    for (const auto& [end, kind] : {special.pipe, special.socket, special.folder}) {
         const auto type = std::filesystem::symlink_status(end).type();
         std::filesystem::remove(file);
         std::filesystem::create_symlink(end, file);
@@ -584,7 +655,6 @@ TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {
         EXPECT_EQ(std::filesystem::symlink_status(end).type(), type) << kind;
         EXPECT_TRUE(std::filesystem::is_symlink(file)) << kind;
     }
-    close(listener);
 }
 
 // Each is said once as the game starts, and each failed save says the same.

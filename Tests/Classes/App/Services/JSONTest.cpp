@@ -243,7 +243,10 @@ TEST_F(BothRoads, EveryJsonTextIsReadAndSavedBackTheSame) {
     for (const std::string& text : Json) {
         const Value stage = json.valueFromString(text);
         EXPECT_EQ(stage.kind(), Value::Kind::Map) << shown(text);
+        const LogRecord log;
         const engine::Store store = progress(text);
+        const bool isRepeated = text.find(R"("a": 1, "a")") != std::string::npos;
+        EXPECT_EQ(log.errors.size(), isRepeated) << shown(text);
         ASSERT_TRUE(store.flush());
         const Value saved = store.get("a", "none");
         EXPECT_EQ(engine::Store(file).get("a", "none"), saved) << shown(text);

@@ -48,8 +48,8 @@ constexpr double WatchedSeconds = 5;
 constexpr const char* AloneOption = "--alone";  // one watch in this process, in lines for another to read
 
 struct Watched {
-    std::optional<host::FrameTally>
-        stretch;                            // the screen's own stretch: its busiest second, a movie, a swipe
+    // The screen's own stretch: its busiest second, a movie, a swipe.
+    std::optional<host::FrameTally> stretch;
     std::optional<host::FrameTally> whole;  // the stretch and what follows it, to the end of the watch
     double cpuSeconds = 0;                  // over the whole watch
     bool wasInBackground = false;

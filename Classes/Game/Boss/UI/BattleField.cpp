@@ -22,14 +22,28 @@ bool BattleSurround::init(const BattleField& field) {
 }
 
 void BattleSurround::raiseWalls(const DataMatrix<BlockData>& blocks) {
-    if (view.maxY() <= fieldTop) return;
-    const int rows = static_cast<int>(std::ceil((view.maxY() - fieldTop) / CellSize));
+    std::vector<const BlockData*> walls;
     for (const auto& [x, column] : blocks) {
         for (const auto& [y, block] : column) {
-            if (reachesFieldTop(block, fieldTop))
-                addPlaced(BlockNode::create(block.columns, rows, true), {block.position.x, fieldTop}, {});
+            if (reachesFieldTop(block, fieldTop)) walls.push_back(&block);
         }
     }
+    if (walls.empty()) return raiseStoneAtTheEnds();
+    if (view.maxY() <= fieldTop) return;
+    const int rows = static_cast<int>(std::ceil((view.maxY() - fieldTop) / CellSize));
+    for (const BlockData* wall : walls)
+        addPlaced(BlockNode::create(wall->columns, rows, true), {wall->position.x, fieldTop}, {});
+}
+
+// The objects are cut at the field's ends, and in the scrolling battle the gates come in at its right end and
+// go out at its left. Stone as wide as a wall beyond each end, from the floor up to the window's top, is what
+// they come from behind and go behind.
+void BattleSurround::raiseStoneAtTheEnds() {
+    if (view.minX() >= 0) return;
+    const int columns = static_cast<int>(std::ceil(BattleMetrics::WallWidth / CellSize));
+    const int rows = static_cast<int>(std::ceil((view.maxY() - BattleMetrics::FloorTop) / CellSize));
+    for (const float x : {-float(columns * CellSize), BattleMetrics::FieldWidth})
+        addPlaced(BlockNode::create(columns, rows, true), {x, BattleMetrics::FloorTop}, {});
 }
 
 void BattleSurround::laySideFloors(const Node* scrolling) {

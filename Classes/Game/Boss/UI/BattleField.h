@@ -10,8 +10,9 @@ class BattleField;
 
 // What a field shows beyond its edges besides its backdrop, which reaches the window's edges by itself:
 // the floor beside a field that is narrower than the window, and above one that is lower than it, the walls
-// that reach its top, up to the window's. It stands in for the field's backdrop to the battle, and keeps
-// the side floors in step with the field's own.
+// that reach its top, up to the window's. A field without walls that is narrower than the window has stone
+// raised beyond its ends instead. It stands in for the field's backdrop to the battle, and keeps the side
+// floors in step with the field's own.
 class BattleSurround : public engine::Node, public DMBackDelegate {
 public:
     static BattleSurround* create(const BattleField& field) { return engine::make<BattleSurround>(field); }
@@ -28,6 +29,8 @@ public:
     void ringThunder() override;
 
 private:
+    void raiseStoneAtTheEnds();
+
     engine::Rect view;  // the window, in the field's coordinates
     float fieldTop = 0;
     DMBackDelegate* fieldBackdrop = nullptr;

@@ -1,10 +1,13 @@
 #include "Classes/Game/Boss/UI/BossScene.h"
 
+#include <set>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Boss/UI/BossSprite.h"
+#include "Classes/Game/Boss/UI/GateSprite.h"
 #include "Classes/Game/Layers/Play/MyClippingNode.h"
 #include "Classes/Game/Sprites/ControllerSprite.h"
 #include "Classes/Game/Sprites/Widgets.h"
@@ -311,3 +314,43 @@ TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoss, BattleScreen, Values(1, 2, 3));
+
+namespace {
+
+using ScrollingBattle = BattleScreen;
+INSTANTIATE_TEST_SUITE_P(Frappi, ScrollingBattle, Values(3));
+
+}  // namespace
+
+// At 2560 x 1080 pixels the field ends 95 units in from the window's edges. The gates that are cut at its
+// ends come in from behind stone at the right end and go behind it at the left, and nowhere at a line in
+// mid-air.
+TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds) {
+    needGraphics();
+    constexpr float PixelsPerUnit = 2;
+    setWindowWidth(2560.f / 1080 * 320);
+    enter();
+    const BattleField* field = bossLayer()->getField();
+    engine::Node* surround = field->child(BattleField::SurroundTag);
+    ASSERT_TRUE(surround);
+    const engine::Rect box = field->box();
+    std::set<float> endsSeen;
+    ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
+        for (const engine::Node* each : field->child(PlayLayer::Objects)->children()) {
+            if (!dynamic_cast<const GateSprite*>(each) || !each->isShowing()) continue;
+            const engine::Rect gate = each->toWindow().bounds({}, each->size());
+            for (const float end : {box.minX(), box.maxX()}) {
+                if (gate.minX() >= end || gate.maxX() <= end || !endsSeen.insert(end).second) continue;
+                const float beyond = end == box.minX() ? end - 1 : end + 1;  // a unit past the cut
+                const int column = int(beyond * PixelsPerUnit);
+                const int row =
+                    int((engine::windowSize().height - gate.minY() - gate.size.height / 2) * PixelsPerUnit);
+                const engine::Color shown = picture().colorAt(column, row);
+                surround->setVisible(false);
+                EXPECT_NE(shown, picture().colorAt(column, row)) << "nothing but the backdrop beyond " << end;
+                surround->setVisible(true);
+            }
+        }
+    }));
+    EXPECT_EQ(endsSeen.size(), 2u);
+}

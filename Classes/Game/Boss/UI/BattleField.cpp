@@ -59,10 +59,13 @@ void BattleSurround::laySideFloors(const Node* scrolling) {
     }
 }
 
-void BattleSurround::update(float dt, float weight) {
+void BattleSurround::keepSideFloorsInStep() {
     // The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects.
     const float shift = floorScroll ? std::fmod(floorScroll->position().x, float(CellSize)) : 0;
     for (const auto& [floor, x] : sideFloors) floor->setX(x + shift);
+}
+
+void BattleSurround::update(float dt, float weight) {
     if (fieldBackdrop) fieldBackdrop->update(dt, weight);
 }
 

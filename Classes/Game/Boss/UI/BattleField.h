@@ -22,6 +22,8 @@ public:
     void raiseWalls(const DataMatrix<BlockData>& blocks);
     // The field's own floor scrolls with the node given.
     void laySideFloors(const engine::Node* scrolling);
+    // After every tick: the backdrop is not updated in the tick in which the floor stops.
+    void keepSideFloorsInStep();
 
     void update(float dt, float weight) override;
     void setNextLayer(int backgroundType) override;

@@ -29,7 +29,7 @@ private:
     void initManager(BMObjectsDelegate* objects);
 
     void attachBackground(DMBackDelegate* background) override;
-    void update(float dt) override { manager->update(dt); }
+    void update(float dt) override;
     void onButtonPressed() override { manager->touchBegan(); }
     void onButtonReleased() override { manager->touchEnded(); }
     void onCurtainClosed() override { manager->updateEndingStatus(BattleEndingStatus::CurtainClosing); }
@@ -38,4 +38,5 @@ private:
     BossLayerDelegate* delegate = nullptr;
     engine::Ref<BossManager> manager;
     DMBackDelegate* backdrop = nullptr;  // the field's own, which the surround stands in for if there is one
+    BattleSurround* surround = nullptr;
 };

@@ -259,25 +259,44 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
 }
 
 // On a wide screen the floor goes on beside the field, one cell after another across the field's edges, also
-// once the third battle's floor has scrolled by part of a cell.
+// once the third battle's floor has scrolled by part of a cell, and once it has stopped with the boss's fall.
 TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     needGraphics();
     constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit;
-    constexpr int FloorRows[] = {460, 500, 540};  // in the picture, from the top: within the floor's cells
+    static constexpr int FloorRows[] = {460, 500,
+                                        540};  // in the picture, from the top: within the floor's cells
+    const auto expectInStep = [](const char* when) {
+        engine::Node* button = bossLayer()->child(BossLayer::Button);
+        button->setVisible(false);
+        const engine::Image shown = picture();
+        button->setVisible(true);
+        for (const int edge : {100 * PixelsPerUnit, 668 * PixelsPerUnit}) {
+            int unlike = 0;
+            for (const int row : FloorRows) {
+                for (int column = edge - Cell; column < edge + Cell; ++column)
+                    unlike += shown.colorAt(column, row) != shown.colorAt(column + Cell, row);
+            }
+            EXPECT_EQ(unlike, 0) << "at the field's edge at " << edge / PixelsPerUnit << ", " << when;
+        }
+    };
+    constexpr int PartOfACellOn = 111;  // ticks, 222 units
     setWindowWidth(768);
     enter();
-    ASSERT_TRUE(startPlay());
-    runFor(1.23f);
-    bossLayer()->child(BossLayer::Button)->setVisible(false);
-    const engine::Image shown = picture();
-    for (const int edge : {100 * PixelsPerUnit, 668 * PixelsPerUnit}) {
-        int unlike = 0;
-        for (const int row : FloorRows) {
-            for (int column = edge - Cell; column < edge + Cell; ++column)
-                unlike += shown.colorAt(column, row) != shown.colorAt(column + Cell, row);
+    const engine::Node* objects = bossLayer()->getField()->child(PlayLayer::Objects);
+    float scrolled = 0;
+    bool hasScrolled = false, hasStopped = false;
+    ASSERT_TRUE(playRecordedBattle(boss, [&](int ticks) {
+        if (ticks == PartOfACellOn && !std::exchange(hasScrolled, true)) {
+            if (boss == 3) {
+                EXPECT_NE(std::fmod(objects->position().x, 20.f), 0);
+            }
+            expectInStep("while it scrolls");
         }
-        EXPECT_EQ(unlike, 0) << "at the field's edge at " << edge / PixelsPerUnit;
-    }
+        const bool stays = std::exchange(scrolled, objects->position().x) == objects->position().x;
+        if (ticks > PartOfACellOn && stays && !std::exchange(hasStopped, true))
+            expectInStep("once it has stopped");
+    }));
+    EXPECT_TRUE(hasScrolled && hasStopped);
 }
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {

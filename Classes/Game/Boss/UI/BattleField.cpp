@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Classes/Game/Boss/Manager/BattleMetrics.h"
-#include "Classes/Game/Layers/Play/PlayLayer.h"
+#include "Classes/Game/Layers/Play/World.h"
 #include "Classes/Game/Model/StageMetrics.h"
 #include "Classes/Game/Sprites/Terrain/BlockNode.h"
 #include "Engine/Render/DrawList.h"
@@ -16,7 +16,7 @@ bool reachesFieldTop(const BlockData& block, float fieldTop) {
 }
 
 bool BattleSurround::init(const BattleField& field) {
-    view = field.view();
+    view = World::window(field);
     fieldTop = field.size().height;
     return true;
 }
@@ -97,12 +97,6 @@ bool BattleField::init() {
 
 Rect BattleField::box() const { return {position(), {size().width * scaleX(), size().height * scaleY()}}; }
 
-Rect BattleField::view() const {
-    const Size window = windowSize();
-    return {{-position().x / scaleX(), -position().y / scaleY()},
-            {window.width / scaleX(), window.height / scaleY()}};
-}
-
 BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
     if (!isFramed && !isLower()) return nullptr;
     for (const auto& [x, column] : blocks) {
@@ -113,7 +107,7 @@ BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
         }
     }
     auto* surround = BattleSurround::create(*this);
-    addChild(surround, PlayLayer::Background, SurroundTag);
+    addChild(surround, World::Background, World::Surround);
     surround->raiseWalls(blocks);
     return surround;
 }
@@ -122,8 +116,8 @@ void BattleField::renderChildren(DrawList& list, const Brush& brush, float blend
     const Rect whole = list.clip();
     bool isCut = false;
     for (const Node* each : children()) {
-        if (isFramed && !isCut && each->zOrder() >= PlayLayer::Objects) {
-            const Rect view = this->view();
+        if (isFramed && !isCut && each->zOrder() >= World::Objects) {
+            const Rect view = World::window(*this);
             const Rect arena =
                 brush.toWindow.bounds({clipLeft, view.minY()}, {clipRight - clipLeft, view.size.height});
             list.setClip(overlap(arena, whole));

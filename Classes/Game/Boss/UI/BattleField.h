@@ -51,17 +51,11 @@ private:
 // only by the window's edges above and below.
 class BattleField : public engine::Node {
 public:
-    // Its children have the tags of the play layer's world; the surround's comes after them, and it is drawn
-    // with the background, after it.
-    static constexpr int SurroundTag = 5;
-
     static BattleField* create() { return engine::make<BattleField>(); }
     bool init();
 
     // The field's box in the window.
     engine::Rect box() const;
-    // The window in the field's coordinates.
-    engine::Rect view() const;
     bool isLower() const { return scaleY() < 1; }
     // Adds what to show around it, if anything, and widens the cut at its ends to take in the walls.
     BattleSurround* addSurround(const DataMatrix<BlockData>& blocks);
@@ -70,8 +64,9 @@ protected:
     void renderChildren(engine::DrawList& list, const engine::Brush& brush, float blend) const override;
 
 private:
-    bool isFramed =
-        false;           // narrower than the window by a unit or more: within that of its width it fills it
+    // Whether it is narrower than the window by a unit or more. A field that is less than a unit narrower
+    // is taken to fill the window.
+    bool isFramed = false;
     float clipLeft = 0;  // in the field's coordinates
     float clipRight = 0;
 };

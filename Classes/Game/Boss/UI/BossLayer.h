@@ -13,8 +13,8 @@ public:
         return engine::make<BossLayer>(bossId, delegate);
     }
     // Its own children, and the damage effect, which is the field's; each tag is also the z-order. The
-    // background, the objects and the hero are the field's, with the tags of a stage's play layer.
-    enum BattleLayerTags { Field = 1, Damage = 4, Curtain, Button };
+    // background, the objects and the hero are the field's too, with the world's tags.
+    enum BattleLayerTags { Field = 1, Damage = World::Damage, Curtain, Button };
     BossLayer() : PlayLayer({Damage, Curtain, Button}) {}
     bool init(int bossId, BossLayerDelegate* scene);
 

@@ -249,7 +249,7 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     enter();
     BattleField* field = bossLayer()->getField();
     const engine::Image shown = picture();
-    field->child(BattleField::SurroundTag)->setVisible(false);
+    field->child(World::Surround)->setVisible(false);
     const engine::Image withoutSurround = picture();
     // The walls' cells across the field's ends, in the window's top row of pixels.
     for (const int column : {10 * PixelsPerUnit, 415 * PixelsPerUnit}) {
@@ -350,7 +350,7 @@ TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds
     setWindowWidth(2560.f / 1080 * 320);
     enter();
     const BattleField* field = bossLayer()->getField();
-    engine::Node* surround = field->child(BattleField::SurroundTag);
+    engine::Node* surround = field->child(World::Surround);
     ASSERT_TRUE(surround);
     const engine::Rect box = field->box();
     std::set<float> endsSeen;

@@ -49,20 +49,26 @@ void BattleSurround::raiseStoneAtTheEnds() {
 void BattleSurround::laySideFloors(const Node* scrolling) {
     if (view.minX() >= 0) return;
     floorScroll = scrolling;
-    // One cell more than the strip holds, for the cells' shift as the floor scrolls.
-    const int columns = static_cast<int>(std::ceil(-view.minX() / CellSize)) + 2;
+    sideFloorStrip = addPlaced(make<Node>(), {}, {});
+    // One cell more than the strip holds, and the cells that the floors go back by at a time.
+    const int columns = static_cast<int>(std::ceil(-view.minX() / CellSize)) + 1 + CellsGoneBack;
     const int rows = static_cast<int>(std::ceil((BattleMetrics::FloorTop - StageMetrics::FloorY) / CellSize));
     const float lastCell = std::floor(BattleMetrics::FieldWidth / CellSize) * CellSize;
-    for (const float x : {float(CellSize - columns * CellSize), lastCell}) {
-        addPlaced(BlockNode::create(columns, rows, true), {x, StageMetrics::FloorY}, {});
-        sideFloors.push_back({children().back(), x});
+    for (const float x : {float((CellsGoneBack - columns) * CellSize), lastCell}) {
+        sideFloorStrip->addPlaced(BlockNode::create(columns, rows, true), {x, StageMetrics::FloorY}, {});
+        sideFloors.push_back({sideFloorStrip->children().back(), x});
     }
 }
 
+// The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects. The
+// strip scrolls with them, so that it glides as they do in the frames between two steps. Within it the floors
+// go back by whole cells as it moves on, three at a time: so long a move is a leap, drawn where it ends.
 void BattleSurround::keepSideFloorsInStep() {
-    // The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects.
-    const float shift = floorScroll ? std::fmod(floorScroll->position().x, float(CellSize)) : 0;
-    for (const auto& [floor, x] : sideFloors) floor->setX(x + shift);
+    if (!sideFloorStrip) return;
+    const float scrolled = floorScroll->position().x;
+    const float goneBack = scrolled - std::fmod(scrolled, float(CellsGoneBack * CellSize));
+    sideFloorStrip->setX(scrolled);
+    for (const auto& [floor, x] : sideFloors) floor->setX(x - goneBack);
 }
 
 void BattleSurround::update(float dt, float weight) {

@@ -31,6 +31,8 @@ public:
     void ringThunder() override;
 
 private:
+    static constexpr int CellsGoneBack = 3;
+
     void raiseStoneAtTheEnds();
 
     engine::Rect view;  // the window, in the field's coordinates
@@ -40,6 +42,7 @@ private:
         engine::Node* node;
         float x;  // where it lies while the field has not scrolled
     };
+    engine::Node* sideFloorStrip = nullptr;  // which holds them
     std::vector<SideFloor> sideFloors;
     const engine::Node* floorScroll = nullptr;
 };

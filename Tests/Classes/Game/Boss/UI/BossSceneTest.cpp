@@ -263,8 +263,8 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
 TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     needGraphics();
     constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit;
-    static constexpr int FloorRows[] = {460, 500,
-                                        540};  // in the picture, from the top: within the floor's cells
+    // In the picture, from the top: within the floor's cells.
+    static constexpr int FloorRows[] = {460, 500, 540};
     const auto expectInStep = [](const char* when) {
         engine::Node* button = bossLayer()->child(BossLayer::Button);
         button->setVisible(false);
@@ -284,6 +284,8 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     enter();
     const engine::Node* objects = bossLayer()->getField()->child(PlayLayer::Objects);
     float scrolled = 0;
+    constexpr int WrapsSeen = 4;  // past the ends of as many cells
+    int wraps = boss == 3 ? 0 : WrapsSeen;
     bool hasScrolled = false, hasStopped = false;
     ASSERT_TRUE(playRecordedBattle(boss, [&](int ticks) {
         if (ticks == PartOfACellOn && !std::exchange(hasScrolled, true)) {
@@ -292,11 +294,17 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
             }
             expectInStep("while it scrolls");
         }
-        const bool stays = std::exchange(scrolled, objects->position().x) == objects->position().x;
-        if (ticks > PartOfACellOn && stays && !std::exchange(hasStopped, true))
+        const float before = std::exchange(scrolled, objects->position().x);
+        // A frame drawn halfway to the next step, after one in which the floor has passed a cell's end.
+        if (std::fmod(scrolled, 20.f) > std::fmod(before, 20.f) && wraps < WrapsSeen) {
+            ++wraps;
+            engine::mainLoop().advance(StepSeconds / 2);
+            expectInStep("between two steps");
+        }
+        if (ticks > PartOfACellOn && before == scrolled && !std::exchange(hasStopped, true))
             expectInStep("once it has stopped");
     }));
-    EXPECT_TRUE(hasScrolled && hasStopped);
+    EXPECT_TRUE(hasScrolled && wraps == WrapsSeen && hasStopped);
 }
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {

@@ -258,42 +258,48 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     }
 }
 
-// On a wide screen the floor goes on beside the field, one cell after another across the field's edges, also
-// once the third battle's floor has scrolled by part of a cell, and once it has stopped with the boss's fall.
+// On a wide screen the floor goes on beside the field to the window's edges, one cell after another across
+// the field's edges: as the third battle's floor scrolls by every part of three cells, in the frames between
+// two steps as well, and once it has stopped with the boss's fall.
 TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     needGraphics();
-    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit;
+    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit, Right = 768 * PixelsPerUnit;
     // In the picture, from the top: within the floor's cells.
     static constexpr int FloorRows[] = {460, 500, 540};
-    const auto expectInStep = [](const char* when) {
+    // The columns that must show the same floor as a cell to their right: across the field's edges, and at
+    // the window's.
+    static constexpr std::pair<int, int> Stretches[] = {{0, Cell},
+                                                        {100 * PixelsPerUnit - Cell, 2 * Cell},
+                                                        {668 * PixelsPerUnit - Cell, 2 * Cell},
+                                                        {Right - 2 * Cell, Cell}};
+    const auto expectInStep = [](const std::string& when) {
         engine::Node* button = bossLayer()->child(BossLayer::Button);
         button->setVisible(false);
         const engine::Image shown = picture();
         button->setVisible(true);
-        for (const int edge : {100 * PixelsPerUnit, 668 * PixelsPerUnit}) {
+        for (const auto& [first, count] : Stretches) {
             int unlike = 0;
             for (const int row : FloorRows) {
-                for (int column = edge - Cell; column < edge + Cell; ++column)
+                for (int column = first; column < first + count; ++column)
                     unlike += shown.colorAt(column, row) != shown.colorAt(column + Cell, row);
             }
-            EXPECT_EQ(unlike, 0) << "at the field's edge at " << edge / PixelsPerUnit << ", " << when;
+            EXPECT_EQ(unlike, 0) << "from column " << first << ", " << when;
         }
     };
-    constexpr int PartOfACellOn = 111;  // ticks, 222 units
+    constexpr int ScrollFrom = 111;  // ticks, 222 units: part of a cell
+    const int scrollTicks =
+        boss == 3 ? 30 : 1;  // 60 units, the most that the side floors go back by at a time
     setWindowWidth(768);
     enter();
     const engine::Node* objects = bossLayer()->getField()->child(PlayLayer::Objects);
     float scrolled = 0;
     constexpr int WrapsSeen = 4;  // past the ends of as many cells
-    int wraps = boss == 3 ? 0 : WrapsSeen;
-    bool hasScrolled = false, hasStopped = false;
+    int lastTick = 0, wraps = boss == 3 ? 0 : WrapsSeen;
+    bool hasStopped = false;
     ASSERT_TRUE(playRecordedBattle(boss, [&](int ticks) {
-        if (ticks == PartOfACellOn && !std::exchange(hasScrolled, true)) {
-            if (boss == 3) {
-                EXPECT_NE(std::fmod(objects->position().x, 20.f), 0);
-            }
-            expectInStep("while it scrolls");
-        }
+        if (ticks >= ScrollFrom && ticks < ScrollFrom + scrollTicks &&
+            std::exchange(lastTick, ticks) != ticks)
+            expectInStep(format("while it scrolls, at tick %d", ticks));
         const float before = std::exchange(scrolled, objects->position().x);
         // A frame drawn halfway to the next step, after one in which the floor has passed a cell's end.
         if (std::fmod(scrolled, 20.f) > std::fmod(before, 20.f) && wraps < WrapsSeen) {
@@ -301,10 +307,12 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
             engine::mainLoop().advance(StepSeconds / 2);
             expectInStep("between two steps");
         }
-        if (ticks > PartOfACellOn && before == scrolled && !std::exchange(hasStopped, true))
+        if (ticks > ScrollFrom && before == scrolled && !std::exchange(hasStopped, true))
             expectInStep("once it has stopped");
     }));
-    EXPECT_TRUE(hasScrolled && wraps == WrapsSeen && hasStopped);
+    EXPECT_EQ(lastTick, ScrollFrom + scrollTicks - 1);
+    EXPECT_EQ(wraps, WrapsSeen);
+    EXPECT_TRUE(hasStopped);
 }
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {

@@ -150,33 +150,50 @@ TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     EXPECT_EQ(engine::audio().audibleMusic(), "BGM_Battle.mp3");
 }
 
-// The field fills a window that is as wide or up to a unit wider, and is framed in a wider or a narrower one.
-// In a wider one what the battle has beyond the field's ends stays hidden, the floor and gates that come in
-// ahead of the hero of the scrolling battle too, and the walls show whole.
+// The field fills a window that is as wide or up to a unit wider, and is framed in a wider or a narrower one,
+// its floor reaching across all that it shows in. In a wider one what the battle has beyond the field's ends
+// stays hidden, the floor and gates that come in ahead of the hero of the scrolling battle too, and the walls
+// show whole.
 TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
     needGraphics();
     using engine::Rect;
-    for (const auto& [width, box] : {std::pair{426.f, Rect{{0, 40}, {426, 240}}},
-                                     {568.9f, Rect{{0, 0}, {568, 320}}},
-                                     {768.f, Rect{{100, 0}, {568, 320}}}}) {
+    constexpr float PixelsPerUnit = 2;
+    constexpr float AFloorRow = 50;  // in the field, through the middle of a row of the floor's cells
+    struct Case {
+        float width;
+        Rect box;
+        Rect arena;  // what of the window the objects and the hero may show in
+    };
+    for (const auto& [width, box, arena] : {Case{426, {{0, 40}, {426, 240}}, {{0, 0}, {426, 320}}},
+                                            {568.9f, {{0, 0}, {568, 320}}, {{0, 0}, {568.9f, 320}}},
+                                            // the right wall stands past the field's end by 12
+                                            {768, {{100, 0}, {568, 320}}, {{100, 0}, {580, 320}}}}) {
         setWindowWidth(width);
         enter();
-        EXPECT_EQ(bossLayer()->getField()->box(), box) << width;
+        BattleField* field = bossLayer()->getField();
+        EXPECT_EQ(field->box(), box) << width;
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        bossLayer()->child(BossLayer::Button)->setVisible(false);
+        const engine::Image shown = picture();
+        for (const int tag : {int(World::Objects), int(World::Hero)}) field->child(tag)->setVisible(false);
+        const engine::Image hidden = picture();
+        const auto [inside, outside] = differences(shown, hidden, arena);
+        EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
+        EXPECT_EQ(outside, 0) << width;
+        // The field's floor across the whole arena, seen without the floor beside it, which goes on under it.
+        if (engine::Node* surround = field->child(World::Surround)) surround->setVisible(false);
+        const engine::Image bare = picture();
+        const int row = int((320 - field->toWindow()({0, AFloorRow}).y) * PixelsPerUnit);
+        const int left = int(arena.minX() * PixelsPerUnit), right = int(arena.maxX() * PixelsPerUnit);
+        int floorless = 0;
+        for (int column = left; column < right; ++column)
+            floorless += shown.colorAt(column, row) == bare.colorAt(column, row);
+        EXPECT_EQ(floorless, 0) << "columns without the floor at " << width;
+        if (width < 768 || boss == 3) continue;  // the scrolling battle has no walls
+        const Rect wallPastTheEnd{{668, 100}, {12, 220}};
+        EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
     }
-    ASSERT_TRUE(startPlay());
-    runFor(0.5f);
-    BattleField* field = bossLayer()->getField();
-    const engine::Image shown = picture();
-    for (const int tag : {int(PlayLayer::Objects), int(PlayLayer::Hero)})
-        field->child(tag)->setVisible(false);
-    const engine::Image hidden = picture();
-    const Rect withWalls{{100, 0}, {580, 320}};  // the right wall stands past the field's end by 12
-    const auto [inside, outside] = differences(shown, hidden, withWalls);
-    EXPECT_GT(inside, 0.2f * withWalls.size.width * withWalls.size.height);
-    EXPECT_EQ(outside, 0);
-    if (boss == 3) return;  // the scrolling battle has no walls
-    const Rect wallPastTheEnd{{668, 100}, {12, 220}};
-    EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
 }
 
 // Above a field that is lower than the window, the boss is cut only by the window's edge.
@@ -195,14 +212,20 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
     boss->setPosition({284 - objects->position().x, field->size().height});  // its centre on the top edge
     const engine::Image shown = picture();
     boss->setVisible(false);
-    const engine::Rect aboveField{{0, 280}, {426, 40}};
-    const auto [above, elsewhere] = differences(shown, picture(), aboveField);
+    const engine::Image hidden = picture();
+    // The boss's box in the window, and its parts above the field's top and below it.
+    const engine::Rect box = boss->toWindow().bounds({}, boss->size());
+    const float top = field->box().maxY();
+    ASSERT_FLOAT_EQ(top, 280);
+    const engine::Rect above{{box.minX(), top}, {box.size.width, std::min(box.maxY(), 320.f) - top}};
+    const engine::Rect within{box.origin, {box.size.width, top - box.minY()}};
     constexpr float PixelsPerSquareUnit = 4;
-    const float scale = field->scaleX();
-    const auto [bossWidth, bossHeight] = boss->bounds().size;  // in the field's units
-    const float boxAbove = bossWidth * scale * std::min(bossHeight / 2 * scale, aboveField.size.height);
-    EXPECT_GT(above, 0.25f * boxAbove * PixelsPerSquareUnit) << "pixels of the boss above the field";
-    EXPECT_GT(elsewhere, 0);
+    for (const auto& [part, where] : {std::pair{above, "above the field"}, {within, "within it"}}) {
+        EXPECT_GT(differences(shown, hidden, part).first,
+                  0.25f * part.size.width * part.size.height * PixelsPerSquareUnit)
+            << "pixels of the boss " << where;
+    }
+    EXPECT_EQ(differences(shown, hidden, box).second, 0) << "pixels beyond the boss's box";
 }
 
 // A framed battle takes no pass off the screen, and costs what one that fills the window costs and what its

@@ -50,7 +50,7 @@ void BattleSurround::laySideFloors(const Node* scrolling) {
     if (view.minX() >= 0) return;
     floorScroll = scrolling;
     sideFloorStrip = addPlaced(make<Node>(), {}, {});
-    // One cell more than the strip holds, and the cells that the floors go back by at a time.
+    // One cell more than the room beside the field holds, and the cells that the floors go back by at a time.
     const int columns = static_cast<int>(std::ceil(-view.minX() / CellSize)) + 1 + CellsGoneBack;
     const int rows = static_cast<int>(std::ceil((BattleMetrics::FloorTop - StageMetrics::FloorY) / CellSize));
     const float lastCell = std::floor(BattleMetrics::FieldWidth / CellSize) * CellSize;

@@ -42,7 +42,7 @@ private:
         engine::Node* node;
         float x;  // where it lies while the field has not scrolled
     };
-    engine::Node* sideFloorStrip = nullptr;  // which holds them
+    engine::Node* sideFloorStrip = nullptr;  // the node that carries the side floors
     std::vector<SideFloor> sideFloors;
     const engine::Node* floorScroll = nullptr;
 };

@@ -86,7 +86,8 @@ void DrawList::addQuad(const Brush& brush, Rect box, Texture* texture, Rect texe
     if (!mustBlend && hidesView(brush, box)) {
         dropAll();
     } else if (!mustBlend && isUprightAlone) {
-        // What lies beyond the view is left out anyway, so a cover that reaches past it reaches on.
+        // Drawn only within the clip, it hides only what lies there. Without one it is not cut to the view,
+        // so that a quad under it that reaches past the view's edge is left out too: nothing shows there.
         hideUnder(clipBox == view ? bounds : overlap(bounds, clipBox));
     } else if (!mustBlend && isUpright && stencil == Stencil::Around && paintsWholeView(bounds)) {
         showOnlyThroughHole();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Classes/Game/Boss/Manager/BattleMetrics.h"
-#include "Classes/Game/Layers/Play/PlayLayer.h"
+#include "Classes/Game/Layers/Play/World.h"
 #include "Classes/Game/Model/StageMetrics.h"
 #include "Classes/Game/Sprites/Terrain/BlockNode.h"
 #include "Engine/Render/DrawList.h"
@@ -16,39 +16,62 @@ bool reachesFieldTop(const BlockData& block, float fieldTop) {
 }
 
 bool BattleSurround::init(const BattleField& field) {
-    view = field.view();
+    view = World::window(field);
     fieldTop = field.size().height;
     return true;
 }
 
 void BattleSurround::raiseWalls(const DataMatrix<BlockData>& blocks) {
-    if (view.maxY() <= fieldTop) return;
-    const int rows = static_cast<int>(std::ceil((view.maxY() - fieldTop) / CellSize));
+    std::vector<const BlockData*> walls;
     for (const auto& [x, column] : blocks) {
         for (const auto& [y, block] : column) {
-            if (reachesFieldTop(block, fieldTop))
-                addPlaced(BlockNode::create(block.columns, rows, true), {block.position.x, fieldTop}, {});
+            if (reachesFieldTop(block, fieldTop)) walls.push_back(&block);
         }
     }
+    if (walls.empty()) return raiseStoneAtTheEnds();
+    if (view.maxY() <= fieldTop) return;
+    const int rows = static_cast<int>(std::ceil((view.maxY() - fieldTop) / CellSize));
+    for (const BlockData* wall : walls)
+        addPlaced(BlockNode::create(wall->columns, rows, true), {wall->position.x, fieldTop}, {});
+}
+
+// The objects are cut at the field's ends, and in the scrolling battle the gates come in at its right end and
+// go out at its left. Stone as wide as a wall beyond each end, from the floor up to the window's top, is what
+// they come from behind and go behind.
+void BattleSurround::raiseStoneAtTheEnds() {
+    if (view.minX() >= 0) return;
+    const int columns = static_cast<int>(std::ceil(BattleMetrics::WallWidth / CellSize));
+    const int rows = static_cast<int>(std::ceil((view.maxY() - BattleMetrics::FloorTop) / CellSize));
+    for (const float x : {-float(columns * CellSize), BattleMetrics::FieldWidth})
+        addPlaced(BlockNode::create(columns, rows, true), {x, BattleMetrics::FloorTop}, {});
 }
 
 void BattleSurround::laySideFloors(const Node* scrolling) {
     if (view.minX() >= 0) return;
     floorScroll = scrolling;
-    // One cell more than the strip holds, for the cells' shift as the floor scrolls.
-    const int columns = static_cast<int>(std::ceil(-view.minX() / CellSize)) + 2;
+    sideFloorStrip = addPlaced(make<Node>(), {}, {});
+    // One cell more than the room beside the field holds, and the cells that the floors go back by at a time.
+    const int columns = static_cast<int>(std::ceil(-view.minX() / CellSize)) + 1 + CellsGoneBack;
     const int rows = static_cast<int>(std::ceil((BattleMetrics::FloorTop - StageMetrics::FloorY) / CellSize));
     const float lastCell = std::floor(BattleMetrics::FieldWidth / CellSize) * CellSize;
-    for (const float x : {float(CellSize - columns * CellSize), lastCell}) {
-        addPlaced(BlockNode::create(columns, rows, true), {x, StageMetrics::FloorY}, {});
-        sideFloors.push_back({children().back(), x});
+    for (const float x : {float((CellsGoneBack - columns) * CellSize), lastCell}) {
+        sideFloorStrip->addPlaced(BlockNode::create(columns, rows, true), {x, StageMetrics::FloorY}, {});
+        sideFloors.push_back({sideFloorStrip->children().back(), x});
     }
 }
 
+// The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects. The
+// strip scrolls with them, so that it glides as they do in the frames between two steps. Within it the floors
+// go back by whole cells as it moves on, three at a time: so long a move is a leap, drawn where it ends.
+void BattleSurround::keepSideFloorsInStep() {
+    if (!sideFloorStrip) return;
+    const float scrolled = floorScroll->position().x;
+    const float goneBack = scrolled - std::fmod(scrolled, float(CellsGoneBack * CellSize));
+    sideFloorStrip->setX(scrolled);
+    for (const auto& [floor, x] : sideFloors) floor->setX(x - goneBack);
+}
+
 void BattleSurround::update(float dt, float weight) {
-    // The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects.
-    const float shift = floorScroll ? std::fmod(floorScroll->position().x, float(CellSize)) : 0;
-    for (const auto& [floor, x] : sideFloors) floor->setX(x + shift);
     if (fieldBackdrop) fieldBackdrop->update(dt, weight);
 }
 
@@ -80,12 +103,6 @@ bool BattleField::init() {
 
 Rect BattleField::box() const { return {position(), {size().width * scaleX(), size().height * scaleY()}}; }
 
-Rect BattleField::view() const {
-    const Size window = windowSize();
-    return {{-position().x / scaleX(), -position().y / scaleY()},
-            {window.width / scaleX(), window.height / scaleY()}};
-}
-
 BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
     if (!isFramed && !isLower()) return nullptr;
     for (const auto& [x, column] : blocks) {
@@ -96,7 +113,7 @@ BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
         }
     }
     auto* surround = BattleSurround::create(*this);
-    addChild(surround, PlayLayer::Background, SurroundTag);
+    addChild(surround, World::Background, World::Surround);
     surround->raiseWalls(blocks);
     return surround;
 }
@@ -105,8 +122,8 @@ void BattleField::renderChildren(DrawList& list, const Brush& brush, float blend
     const Rect whole = list.clip();
     bool isCut = false;
     for (const Node* each : children()) {
-        if (isFramed && !isCut && each->zOrder() >= PlayLayer::Objects) {
-            const Rect view = this->view();
+        if (isFramed && !isCut && each->zOrder() >= World::Objects) {
+            const Rect view = World::window(*this);
             const Rect arena =
                 brush.toWindow.bounds({clipLeft, view.minY()}, {clipRight - clipLeft, view.size.height});
             list.setClip(overlap(arena, whole));

@@ -10,8 +10,9 @@ class BattleField;
 
 // What a field shows beyond its edges besides its backdrop, which reaches the window's edges by itself:
 // the floor beside a field that is narrower than the window, and above one that is lower than it, the walls
-// that reach its top, up to the window's. It stands in for the field's backdrop to the battle, and keeps
-// the side floors in step with the field's own.
+// that reach its top, up to the window's. A field without walls that is narrower than the window has stone
+// raised beyond its ends instead. It stands in for the field's backdrop to the battle, and keeps the side
+// floors in step with the field's own.
 class BattleSurround : public engine::Node, public DMBackDelegate {
 public:
     static BattleSurround* create(const BattleField& field) { return engine::make<BattleSurround>(field); }
@@ -21,6 +22,8 @@ public:
     void raiseWalls(const DataMatrix<BlockData>& blocks);
     // The field's own floor scrolls with the node given.
     void laySideFloors(const engine::Node* scrolling);
+    // After every tick: the backdrop is not updated in the tick in which the floor stops.
+    void keepSideFloorsInStep();
 
     void update(float dt, float weight) override;
     void setNextLayer(int backgroundType) override;
@@ -28,6 +31,10 @@ public:
     void ringThunder() override;
 
 private:
+    static constexpr int CellsGoneBack = 3;
+
+    void raiseStoneAtTheEnds();
+
     engine::Rect view;  // the window, in the field's coordinates
     float fieldTop = 0;
     DMBackDelegate* fieldBackdrop = nullptr;
@@ -35,6 +42,7 @@ private:
         engine::Node* node;
         float x;  // where it lies while the field has not scrolled
     };
+    engine::Node* sideFloorStrip = nullptr;  // the node that carries the side floors
     std::vector<SideFloor> sideFloors;
     const engine::Node* floorScroll = nullptr;
 };
@@ -46,17 +54,11 @@ private:
 // only by the window's edges above and below.
 class BattleField : public engine::Node {
 public:
-    // Its children have the tags of the play layer's world; the surround's comes after them, and it is drawn
-    // with the background, after it.
-    static constexpr int SurroundTag = 5;
-
     static BattleField* create() { return engine::make<BattleField>(); }
     bool init();
 
     // The field's box in the window.
     engine::Rect box() const;
-    // The window in the field's coordinates.
-    engine::Rect view() const;
     bool isLower() const { return scaleY() < 1; }
     // Adds what to show around it, if anything, and widens the cut at its ends to take in the walls.
     BattleSurround* addSurround(const DataMatrix<BlockData>& blocks);
@@ -65,8 +67,9 @@ protected:
     void renderChildren(engine::DrawList& list, const engine::Brush& brush, float blend) const override;
 
 private:
-    bool isFramed =
-        false;           // narrower than the window by a unit or more: within that of its width it fills it
+    // Whether it is narrower than the window by a unit or more. A field that is less than a unit narrower
+    // is taken to fill the window.
+    bool isFramed = false;
     float clipLeft = 0;  // in the field's coordinates
     float clipRight = 0;
 };

@@ -16,7 +16,8 @@ bool BossLayer::init(int bossId, BossLayerDelegate* scene) {
     addHero();
     BossObjectsLayer* objects = field->addTagged(BossObjectsLayer::create(), Objects);
     initManager(objects);
-    if (BattleSurround* surround = field->addSurround(manager->getObjects()->blocks)) {
+    surround = field->addSurround(manager->getObjects()->blocks);
+    if (surround) {
         surround->laySideFloors(objects);
         surround->follow(backdrop);
         manager->setBackDelegate(surround);
@@ -34,6 +35,11 @@ void BossLayer::initManager(BMObjectsDelegate* objects) {
 void BossLayer::attachBackground(DMBackDelegate* background) {
     backdrop = background;
     manager->setBackDelegate(background);
+}
+
+void BossLayer::update(float dt) {
+    manager->update(dt);
+    if (surround) surround->keepSideFloorsInStep();
 }
 
 void BossLayer::startGame() {

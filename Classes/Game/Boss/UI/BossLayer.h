@@ -13,8 +13,8 @@ public:
         return engine::make<BossLayer>(bossId, delegate);
     }
     // Its own children, and the damage effect, which is the field's; each tag is also the z-order. The
-    // background, the objects and the hero are the field's, with the tags of a stage's play layer.
-    enum BattleLayerTags { Field = 1, Damage = 4, Curtain, Button };
+    // background, the objects and the hero are the field's too, with the world's tags.
+    enum BattleLayerTags { Field = 1, Damage = World::Damage, Curtain, Button };
     BossLayer() : PlayLayer({Damage, Curtain, Button}) {}
     bool init(int bossId, BossLayerDelegate* scene);
 
@@ -29,7 +29,7 @@ private:
     void initManager(BMObjectsDelegate* objects);
 
     void attachBackground(DMBackDelegate* background) override;
-    void update(float dt) override { manager->update(dt); }
+    void update(float dt) override;
     void onButtonPressed() override { manager->touchBegan(); }
     void onButtonReleased() override { manager->touchEnded(); }
     void onCurtainClosed() override { manager->updateEndingStatus(BattleEndingStatus::CurtainClosing); }
@@ -38,4 +38,5 @@ private:
     BossLayerDelegate* delegate = nullptr;
     engine::Ref<BossManager> manager;
     DMBackDelegate* backdrop = nullptr;  // the field's own, which the surround stands in for if there is one
+    BattleSurround* surround = nullptr;
 };

@@ -9,8 +9,8 @@ class BackLayer : public engine::Layer {
 public:
     // The type is an index of SkyColors. Any other shows as 0. It fills the view, a box of its own
     // coordinates: the window's, unless it stands behind a field that is placed in the window. Its sea and
-    // mountains lie at their usual heights above the view's bottom, or the bottom of 0 if that is lower,
-    // and the sea then goes on down to the view's.
+    // mountains stand at their usual heights above y 0, the bottom of the window or of the field. Where the
+    // view reaches lower, below a field that is lower than the window, the sea goes on down to its bottom.
     static BackLayer* create(int type, engine::Rect view = {{}, engine::windowSize()}) {
         return engine::make<BackLayer>(type, view);
     }

@@ -75,13 +75,6 @@ Point PlayLayer::fromWorld(Point point) const {
     return worldNode->position() + Point{point.x * worldNode->scaleX(), point.y * worldNode->scaleY()};
 }
 
-Rect PlayLayer::windowInWorld() const {
-    const Point origin = fromWorld({});
-    const Size window = windowSize();
-    return {{-origin.x / worldNode->scaleX(), -origin.y / worldNode->scaleY()},
-            {window.width / worldNode->scaleX(), window.height / worldNode->scaleY()}};
-}
-
 void PlayLayer::touchBegan(const Point& point) {
     if (mainLoop().isPaused() || !isInputEnabled || buttonCentre.distanceTo(point) > buttonRadius) return;
     activateButton(false);
@@ -101,7 +94,7 @@ void PlayLayer::activateButton(bool isActive) {
 
 void PlayLayer::initBackGrounds(int backgroundType) {
     attachBackground(
-        world().addTagged(BackGroundsLayer::create(backgroundType, windowInWorld()), Background));
+        world().addTagged(BackGroundsLayer::create(backgroundType, World::window(world())), Background));
 }
 
 void PlayLayer::animatePlayer(PlayerAnimation animation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Layers/Play/InputLayer.h"
+#include "Classes/Game/Layers/Play/World.h"
 #include "Classes/Game/Manager/DMBackDelegate.h"
 #include "Classes/Game/Manager/PlayDelegate.h"
 #include "Classes/Game/Sprites/PlayerSprite.h"
@@ -12,9 +13,18 @@ class PlayLayer : public engine::Layer,
                   public virtual PlayDelegate,
                   public PlayerDelegate {
 public:
-    // The children of a stage's play layer; each tag is also the z-order. A battle has neither pipe fronts
-    // nor switch text, and numbers the children above its hero on.
-    enum GameLayerTags { Background = 1, Objects, Hero, PipeFronts, Damage, Curtain, SwitchText, Button };
+    // The children of a stage's play layer, which is its world; each tag is also the z-order. A battle has
+    // neither pipe fronts nor switch text, and numbers the children above its hero on.
+    enum GameLayerTags {
+        Background = World::Background,
+        Objects = World::Objects,
+        Hero = World::Hero,
+        PipeFronts,
+        Damage,
+        Curtain,
+        SwitchText,
+        Button
+    };
     struct OwnTags {
         int damage;
         int curtain;
@@ -74,8 +84,6 @@ private:
 
     // Where a point of the world is in the layer.
     engine::Point fromWorld(engine::Point point) const;
-    // The window, in the world's coordinates.
-    engine::Rect windowInWorld() const;
 
     const OwnTags ownTags;
     engine::Node* worldNode = this;

@@ -1,8 +1,10 @@
 #include "Classes/App/Look.h"
+#include "Classes/Game/Boss/UI/BattleField.h"
 #include "Classes/Game/Layers/Background/BackGroundsLayer.h"
 #include "Classes/Game/Layers/Background/CloudsLayer.h"
 #include "Classes/Game/Layers/Background/MountainsLayer.h"
 #include "Classes/Game/Layers/Background/StarsLayer.h"
+#include "Classes/Game/Layers/Play/World.h"
 #include "Tests/Support/ViewTest.h"
 
 using namespace engine;
@@ -106,4 +108,46 @@ TEST_F(Background, SceneryDriftsAtItsOwnSpeedAndNeitherRunsOutNorPilesUp) {
         EXPECT_LT(left, 50);
         EXPECT_GT(right, 568 - 50);
     }
+}
+
+// Behind a battle's field, which is lower than the window at 4:3 and narrower than it on a wide screen, the
+// sea runs along the window's whole bottom edge.
+TEST_F(Background, BehindAFieldTheSeaRunsAlongTheWindowsWholeBottom) {
+    for (const float width : {426.f, 768.f}) {
+        setWindowWidth(width);
+        BattleField* field = showAlone(BattleField::create());
+        field->addTagged(BackGroundsLayer::create(0, World::window(*field)), World::Background);
+        const Color sea = colorAt({width / 2, 0.5f});
+        EXPECT_NE(sea, SkyColors[0]) << width;
+        for (const float x : {0.5f, width - 0.5f}) EXPECT_EQ(colorAt({x, 0.5f}), sea) << width << " at " << x;
+    }
+}
+
+// A range is laid and recycled from the left edge of its view, which on a wide screen lies left of the
+// field's x 0: there it drifts just as in a view that starts at 0.
+TEST_F(Background, MountainsDriftTheSameFromTheLeftEdgeOfAnyView) {
+    const Rect fromZero{{}, {768, 320}}, beside{{-100, 0}, {768, 320}};
+    for (const bool hanging : {false, true}) {
+        Ref<MountainsLayer> inWindow = MountainsLayer::create(White, 65, hanging, fromZero);
+        Ref<MountainsLayer> inView = MountainsLayer::create(White, 65, hanging, beside);
+        ASSERT_EQ(inView->children().size(), inWindow->children().size());
+        for (int i = 0; i < 600; ++i) {
+            inWindow->update(0.1f, 1);
+            inView->update(0.1f, 1);
+            for (std::size_t each = 0; each < inView->children().size(); ++each) {
+                ASSERT_EQ(inView->children()[each]->position().x - beside.minX(),
+                          inWindow->children()[each]->position().x)
+                    << (hanging ? "hanging" : "standing") << ", update " << i;
+            }
+        }
+    }
+}
+
+// Above a field that is lower than the window, the castle's mountains hang from the top of the view, which is
+// the window's top, and not from the field's own top.
+TEST_F(Background, HangingMountainsHangFromTheViewsTop) {
+    const Rect view{{0, -160.f / 3}, {568, 1280.f / 3}};  // behind a field at 3/4 of its size in a 4:3 window
+    Ref<MountainsLayer> layer = MountainsLayer::create(White, 65, true, view);
+    ASSERT_FALSE(layer->children().empty());
+    for (const Node* piece : layer->children()) EXPECT_FLOAT_EQ(piece->bounds().maxY(), view.maxY());
 }

@@ -1,10 +1,13 @@
 #include "Classes/Game/Boss/UI/BossScene.h"
 
+#include <set>
+
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
 #include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Boss/UI/BossSprite.h"
+#include "Classes/Game/Boss/UI/GateSprite.h"
 #include "Classes/Game/Layers/Play/MyClippingNode.h"
 #include "Classes/Game/Sprites/ControllerSprite.h"
 #include "Classes/Game/Sprites/Widgets.h"
@@ -147,33 +150,50 @@ TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     EXPECT_EQ(engine::audio().audibleMusic(), "BGM_Battle.mp3");
 }
 
-// The field fills a window that is as wide or up to a unit wider, and is framed in a wider or a narrower one.
-// In a wider one what the battle has beyond the field's ends stays hidden, the floor and gates that come in
-// ahead of the hero of the scrolling battle too, and the walls show whole.
+// The field fills a window that is as wide or up to a unit wider, and is framed in a wider or a narrower one,
+// its floor reaching across all that it shows in. In a wider one what the battle has beyond the field's ends
+// stays hidden, the floor and gates that come in ahead of the hero of the scrolling battle too, and the walls
+// show whole.
 TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
     needGraphics();
     using engine::Rect;
-    for (const auto& [width, box] : {std::pair{426.f, Rect{{0, 40}, {426, 240}}},
-                                     {568.9f, Rect{{0, 0}, {568, 320}}},
-                                     {768.f, Rect{{100, 0}, {568, 320}}}}) {
+    constexpr float PixelsPerUnit = 2;
+    constexpr float AFloorRow = 50;  // in the field, through the middle of a row of the floor's cells
+    struct Case {
+        float width;
+        Rect box;
+        Rect arena;  // what of the window the objects and the hero may show in
+    };
+    for (const auto& [width, box, arena] : {Case{426, {{0, 40}, {426, 240}}, {{0, 0}, {426, 320}}},
+                                            {568.9f, {{0, 0}, {568, 320}}, {{0, 0}, {568.9f, 320}}},
+                                            // the right wall stands past the field's end by 12
+                                            {768, {{100, 0}, {568, 320}}, {{100, 0}, {580, 320}}}}) {
         setWindowWidth(width);
         enter();
-        EXPECT_EQ(bossLayer()->getField()->box(), box) << width;
+        BattleField* field = bossLayer()->getField();
+        EXPECT_EQ(field->box(), box) << width;
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        bossLayer()->child(BossLayer::Button)->setVisible(false);
+        const engine::Image shown = picture();
+        for (const int tag : {int(World::Objects), int(World::Hero)}) field->child(tag)->setVisible(false);
+        const engine::Image hidden = picture();
+        const auto [inside, outside] = differences(shown, hidden, arena);
+        EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
+        EXPECT_EQ(outside, 0) << width;
+        // The field's floor across the whole arena, seen without the floor beside it, which goes on under it.
+        if (engine::Node* surround = field->child(World::Surround)) surround->setVisible(false);
+        const engine::Image bare = picture();
+        const int row = int((320 - field->toWindow()({0, AFloorRow}).y) * PixelsPerUnit);
+        const int left = int(arena.minX() * PixelsPerUnit), right = int(arena.maxX() * PixelsPerUnit);
+        int floorless = 0;
+        for (int column = left; column < right; ++column)
+            floorless += shown.colorAt(column, row) == bare.colorAt(column, row);
+        EXPECT_EQ(floorless, 0) << "columns without the floor at " << width;
+        if (width < 768 || boss == 3) continue;  // the scrolling battle has no walls
+        const Rect wallPastTheEnd{{668, 100}, {12, 220}};
+        EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
     }
-    ASSERT_TRUE(startPlay());
-    runFor(0.5f);
-    BattleField* field = bossLayer()->getField();
-    const engine::Image shown = picture();
-    for (const int tag : {int(PlayLayer::Objects), int(PlayLayer::Hero)})
-        field->child(tag)->setVisible(false);
-    const engine::Image hidden = picture();
-    const Rect withWalls{{100, 0}, {580, 320}};  // the right wall stands past the field's end by 12
-    const auto [inside, outside] = differences(shown, hidden, withWalls);
-    EXPECT_GT(inside, 0.2f * withWalls.size.width * withWalls.size.height);
-    EXPECT_EQ(outside, 0);
-    if (boss == 3) return;  // the scrolling battle has no walls
-    const Rect wallPastTheEnd{{668, 100}, {12, 220}};
-    EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
 }
 
 // Above a field that is lower than the window, the boss is cut only by the window's edge.
@@ -192,14 +212,20 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
     boss->setPosition({284 - objects->position().x, field->size().height});  // its centre on the top edge
     const engine::Image shown = picture();
     boss->setVisible(false);
-    const engine::Rect aboveField{{0, 280}, {426, 40}};
-    const auto [above, elsewhere] = differences(shown, picture(), aboveField);
+    const engine::Image hidden = picture();
+    // The boss's box in the window, and its parts above the field's top and below it.
+    const engine::Rect box = boss->toWindow().bounds({}, boss->size());
+    const float top = field->box().maxY();
+    ASSERT_FLOAT_EQ(top, 280);
+    const engine::Rect above{{box.minX(), top}, {box.size.width, std::min(box.maxY(), 320.f) - top}};
+    const engine::Rect within{box.origin, {box.size.width, top - box.minY()}};
     constexpr float PixelsPerSquareUnit = 4;
-    const float scale = field->scaleX();
-    const auto [bossWidth, bossHeight] = boss->bounds().size;  // in the field's units
-    const float boxAbove = bossWidth * scale * std::min(bossHeight / 2 * scale, aboveField.size.height);
-    EXPECT_GT(above, 0.25f * boxAbove * PixelsPerSquareUnit) << "pixels of the boss above the field";
-    EXPECT_GT(elsewhere, 0);
+    for (const auto& [part, where] : {std::pair{above, "above the field"}, {within, "within it"}}) {
+        EXPECT_GT(differences(shown, hidden, part).first,
+                  0.25f * part.size.width * part.size.height * PixelsPerSquareUnit)
+            << "pixels of the boss " << where;
+    }
+    EXPECT_EQ(differences(shown, hidden, box).second, 0) << "pixels beyond the boss's box";
 }
 
 // A framed battle takes no pass off the screen, and costs what one that fills the window costs and what its
@@ -246,7 +272,7 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     enter();
     BattleField* field = bossLayer()->getField();
     const engine::Image shown = picture();
-    field->child(BattleField::SurroundTag)->setVisible(false);
+    field->child(World::Surround)->setVisible(false);
     const engine::Image withoutSurround = picture();
     // The walls' cells across the field's ends, in the window's top row of pixels.
     for (const int column : {10 * PixelsPerUnit, 415 * PixelsPerUnit}) {
@@ -255,26 +281,61 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     }
 }
 
-// On a wide screen the floor goes on beside the field, one cell after another across the field's edges, also
-// once the third battle's floor has scrolled by part of a cell.
+// On a wide screen the floor goes on beside the field to the window's edges, one cell after another across
+// the field's edges: as the third battle's floor scrolls by every part of three cells, in the frames between
+// two steps as well, and once it has stopped with the boss's fall.
 TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     needGraphics();
-    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit;
-    constexpr int FloorRows[] = {460, 500, 540};  // in the picture, from the top: within the floor's cells
+    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit, Right = 768 * PixelsPerUnit;
+    // In the picture, from the top: within the floor's cells.
+    static constexpr int FloorRows[] = {460, 500, 540};
+    // The columns that must show the same floor as a cell to their right: across the field's edges, and at
+    // the window's.
+    static constexpr std::pair<int, int> Stretches[] = {{0, Cell},
+                                                        {100 * PixelsPerUnit - Cell, 2 * Cell},
+                                                        {668 * PixelsPerUnit - Cell, 2 * Cell},
+                                                        {Right - 2 * Cell, Cell}};
+    const auto expectInStep = [](const std::string& when) {
+        engine::Node* button = bossLayer()->child(BossLayer::Button);
+        button->setVisible(false);
+        const engine::Image shown = picture();
+        button->setVisible(true);
+        for (const auto& [first, count] : Stretches) {
+            int unlike = 0;
+            for (const int row : FloorRows) {
+                for (int column = first; column < first + count; ++column)
+                    unlike += shown.colorAt(column, row) != shown.colorAt(column + Cell, row);
+            }
+            EXPECT_EQ(unlike, 0) << "from column " << first << ", " << when;
+        }
+    };
+    constexpr int ScrollFrom = 111;  // ticks, 222 units: part of a cell
+    const int scrollTicks =
+        boss == 3 ? 30 : 1;  // 60 units, the most that the side floors go back by at a time
     setWindowWidth(768);
     enter();
-    ASSERT_TRUE(startPlay());
-    runFor(1.23f);
-    bossLayer()->child(BossLayer::Button)->setVisible(false);
-    const engine::Image shown = picture();
-    for (const int edge : {100 * PixelsPerUnit, 668 * PixelsPerUnit}) {
-        int unlike = 0;
-        for (const int row : FloorRows) {
-            for (int column = edge - Cell; column < edge + Cell; ++column)
-                unlike += shown.colorAt(column, row) != shown.colorAt(column + Cell, row);
+    const engine::Node* objects = bossLayer()->getField()->child(PlayLayer::Objects);
+    float scrolled = 0;
+    constexpr int WrapsSeen = 4;  // past the ends of as many cells
+    int lastTick = 0, wraps = boss == 3 ? 0 : WrapsSeen;
+    bool hasStopped = false;
+    ASSERT_TRUE(playRecordedBattle(boss, [&](int ticks) {
+        if (ticks >= ScrollFrom && ticks < ScrollFrom + scrollTicks &&
+            std::exchange(lastTick, ticks) != ticks)
+            expectInStep(format("while it scrolls, at tick %d", ticks));
+        const float before = std::exchange(scrolled, objects->position().x);
+        // A frame drawn halfway to the next step, after one in which the floor has passed a cell's end.
+        if (std::fmod(scrolled, 20.f) > std::fmod(before, 20.f) && wraps < WrapsSeen) {
+            ++wraps;
+            engine::mainLoop().advance(StepSeconds / 2);
+            expectInStep("between two steps");
         }
-        EXPECT_EQ(unlike, 0) << "at the field's edge at " << edge / PixelsPerUnit;
-    }
+        if (ticks > ScrollFrom && before == scrolled && !std::exchange(hasStopped, true))
+            expectInStep("once it has stopped");
+    }));
+    EXPECT_EQ(lastTick, ScrollFrom + scrollTicks - 1);
+    EXPECT_EQ(wraps, WrapsSeen);
+    EXPECT_TRUE(hasStopped);
 }
 
 TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
@@ -311,3 +372,43 @@ TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoss, BattleScreen, Values(1, 2, 3));
+
+namespace {
+
+using ScrollingBattle = BattleScreen;
+INSTANTIATE_TEST_SUITE_P(Frappi, ScrollingBattle, Values(3));
+
+}  // namespace
+
+// At 2560 x 1080 pixels the field ends 95 units in from the window's edges. The gates that are cut at its
+// ends come in from behind stone at the right end and go behind it at the left, and nowhere at a line in
+// mid-air.
+TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds) {
+    needGraphics();
+    constexpr float PixelsPerUnit = 2;
+    setWindowWidth(2560.f / 1080 * 320);
+    enter();
+    const BattleField* field = bossLayer()->getField();
+    engine::Node* surround = field->child(World::Surround);
+    ASSERT_TRUE(surround);
+    const engine::Rect box = field->box();
+    std::set<float> endsSeen;
+    ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
+        for (const engine::Node* each : field->child(PlayLayer::Objects)->children()) {
+            if (!dynamic_cast<const GateSprite*>(each) || !each->isShowing()) continue;
+            const engine::Rect gate = each->toWindow().bounds({}, each->size());
+            for (const float end : {box.minX(), box.maxX()}) {
+                if (gate.minX() >= end || gate.maxX() <= end || !endsSeen.insert(end).second) continue;
+                const float beyond = end == box.minX() ? end - 1 : end + 1;  // a unit past the cut
+                const int column = int(beyond * PixelsPerUnit);
+                const int row =
+                    int((engine::windowSize().height - gate.minY() - gate.size.height / 2) * PixelsPerUnit);
+                const engine::Color shown = picture().colorAt(column, row);
+                surround->setVisible(false);
+                EXPECT_NE(shown, picture().colorAt(column, row)) << "nothing but the backdrop beyond " << end;
+                surround->setVisible(true);
+            }
+        }
+    }));
+    EXPECT_EQ(endsSeen.size(), 2u);
+}

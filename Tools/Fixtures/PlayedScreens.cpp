@@ -157,12 +157,16 @@ std::optional<int> busiestSecond(const Run& run, int number) {
 }
 
 ScreenVisit busiestSecondOf(const std::string& name, const Run& run, int number) {
-    return {format("%s-%02d", name.c_str(), number), Second, [run, number] {
+    const auto startStep = std::make_shared<int>(0);
+    return {format("%s-%02d", name.c_str(), number), Second,
+            [run, number, startStep] {
                 const auto start = busiestSecond(run, number);
                 if (!start || !startRun(run, number)) return false;
+                *startStep = *start;
                 for (int steps = 0; steps < *start; ++steps) step();
                 return isPlaying();
-            }};
+            },
+            startStep};
 }
 
 // The number of steps into the castle's play after which its door brings on the curtain before the battle.
@@ -181,12 +185,16 @@ ScreenVisit intoBattle(int boss) {
     constexpr int LeadFrames = Second;
     constexpr int CurtainFrames = 2 * Second;
     const int castle = boss * StagesPerWorld;
-    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second, [castle] {
+    const auto startStep = std::make_shared<int>(0);
+    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second,
+            [castle, startStep] {
                 const auto door = stepsToTheDoor(castle);
                 if (!door || *door < LeadFrames || !startRun(Stage, castle)) return false;
-                for (int steps = 0; steps < *door - LeadFrames; ++steps) step();
+                *startStep = *door - LeadFrames;
+                for (int steps = 0; steps < *startStep; ++steps) step();
                 return isPlaying();
-            }};
+            },
+            startStep};
 }
 
 bool showMap(int cleared, bool unlocking) {

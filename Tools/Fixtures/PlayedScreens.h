@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct ScreenVisit {
     int frames;
     // Brings the screen on and steps up to the stretch. False when it does not come.
     std::function<bool()> reach;
+    // Where the stretch is found in a play as it is reached: the number of steps into play at which the last
+    // reach began it. Null where the stretch is fixed.
+    std::shared_ptr<const int> startStep;
 };
 
 // The game, launched for a window of that many pixels on a fresh install that lives in memory only, and

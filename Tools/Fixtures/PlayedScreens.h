@@ -16,7 +16,7 @@ struct ScreenVisit {
     std::function<bool()> reach;
     // Where the stretch is found in a play as it is reached: the number of steps into play at which the last
     // reach began it. Null where the stretch is fixed.
-    std::shared_ptr<const int> startStep;
+    std::shared_ptr<const int> startStep = nullptr;
 };
 
 // The game, launched for a window of that many pixels on a fresh install that lives in memory only, and

@@ -39,3 +39,6 @@ private:
 // The share of the window that the quads of the list cover, added up: 1 is as if each pixel were drawn once.
 // A quad counts within the box that its batch is cut to, as only that much of it is drawn.
 double filledShare(const engine::DrawList& list);
+// What the list costs a renderer that draws by the processor, as the share of the window that textured quads
+// of that cost would fill. Plain colour costs far less than a picture there.
+double drawingCost(const engine::DrawList& list);

@@ -368,7 +368,7 @@ double weighedShare(const DrawList& list, double plainColourCost) {
 double filledShare(const DrawList& list) { return weighedShare(list, 1); }
 
 double drawingCost(const DrawList& list) {
-    // Drawn by the processor, a window of textured quads takes 8 to 11 ms of CPU at 1920x1080 on two cores,
+    // Drawn by the processor, a window of textured quads takes 8 to 12 ms of CPU at 1920x1080 on two cores,
     // one of plain colour under 1 ms where it is opaque, as most of the game's is, and 1 to 2 ms where it
     // blends.
     constexpr double PlainColourCost = 1. / 15;

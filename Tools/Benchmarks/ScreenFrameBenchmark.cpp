@@ -74,6 +74,8 @@ void framesOf(benchmark::State& state, const ScreenVisit& visit, Surface surface
         fills.push_back(filledShare(list));
         mostDrawCalls = std::max(mostDrawCalls, list.batches().size());
     }
+    // The stretch's place in the play, so that a change which moves it shows as such, not only as a cost.
+    if (visit.startStep) state.counters["startStep"] = *visit.startStep;
     state.counters["drawCalls"] = double(mostDrawCalls);
     state.counters["filled"] = std::accumulate(fills.begin(), fills.end(), 0.0) / fills.size();
     state.counters["mostFilled"] = *std::ranges::max_element(fills);

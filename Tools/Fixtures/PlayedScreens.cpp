@@ -136,33 +136,37 @@ bool startRun(const Run& run, int number) {
     return touches && startPlay(*touches);
 }
 
-// The number of steps into play of the start of the second that fills the most pixels.
+// The number of steps into play of the start of the second that costs the most to draw.
 std::optional<int> busiestSecond(const Run& run, int number) {
     if (!startRun(run, number)) return std::nullopt;
-    std::vector<double> fills;
+    std::vector<double> costs;
     DrawList list;
-    while (isPlaying() && fills.size() < LongestPlay) {
+    while (isPlaying() && costs.size() < LongestPlay) {
         step();
         mainLoop().render(list);
-        fills.push_back(filledShare(list));
+        costs.push_back(drawingCost(list));
     }
-    if (fills.size() < Second) return std::nullopt;
-    std::vector<double> sums(fills.size() + 1);
-    std::partial_sum(fills.begin(), fills.end(), sums.begin() + 1);
+    if (costs.size() < Second) return std::nullopt;
+    std::vector<double> sums(costs.size() + 1);
+    std::partial_sum(costs.begin(), costs.end(), sums.begin() + 1);
     int busiest = 0;
-    for (int start = 0; start + Second <= int(fills.size()); ++start) {
+    for (int start = 0; start + Second <= int(costs.size()); ++start) {
         if (sums[start + Second] - sums[start] > sums[busiest + Second] - sums[busiest]) busiest = start;
     }
     return busiest;
 }
 
 ScreenVisit busiestSecondOf(const std::string& name, const Run& run, int number) {
-    return {format("%s-%02d", name.c_str(), number), Second, [run, number] {
+    const auto startStep = std::make_shared<int>(0);
+    return {format("%s-%02d", name.c_str(), number), Second,
+            [run, number, startStep] {
                 const auto start = busiestSecond(run, number);
                 if (!start || !startRun(run, number)) return false;
+                *startStep = *start;
                 for (int steps = 0; steps < *start; ++steps) step();
                 return isPlaying();
-            }};
+            },
+            startStep};
 }
 
 // The number of steps into the castle's play after which its door brings on the curtain before the battle.
@@ -181,12 +185,16 @@ ScreenVisit intoBattle(int boss) {
     constexpr int LeadFrames = Second;
     constexpr int CurtainFrames = 2 * Second;
     const int castle = boss * StagesPerWorld;
-    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second, [castle] {
+    const auto startStep = std::make_shared<int>(0);
+    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second,
+            [castle, startStep] {
                 const auto door = stepsToTheDoor(castle);
                 if (!door || *door < LeadFrames || !startRun(Stage, castle)) return false;
-                for (int steps = 0; steps < *door - LeadFrames; ++steps) step();
+                *startStep = *door - LeadFrames;
+                for (int steps = 0; steps < *startStep; ++steps) step();
                 return isPlaying();
-            }};
+            },
+            startStep};
 }
 
 bool showMap(int cleared, bool unlocking) {
@@ -341,16 +349,28 @@ double clippedArea(std::vector<Point> polygon, Rect box) {
     return std::abs(twiceArea) / 2;
 }
 
-}  // namespace
-
-double filledShare(const DrawList& list) {
+// A pixel of plain colour counts as that share of a textured one.
+double weighedShare(const DrawList& list, double plainColourCost) {
     const Rect view{{}, list.size()};
     double area = 0;
     for (const DrawList::Batch& batch : list.batches()) {
+        const double cost = batch.texture ? 1 : plainColourCost;
         for (std::size_t i = 0; i < batch.quadCount(); ++i) {
             const auto outline = batch.quad(i).outline();
-            area += clippedArea({outline.begin(), outline.end()}, batch.clip);
+            area += cost * clippedArea({outline.begin(), outline.end()}, batch.clip);
         }
     }
     return area / (double(view.size.width) * view.size.height);
+}
+
+}  // namespace
+
+double filledShare(const DrawList& list) { return weighedShare(list, 1); }
+
+double drawingCost(const DrawList& list) {
+    // Drawn by the processor, a window of textured quads takes 8 to 12 ms of CPU at 1920x1080 on two cores,
+    // one of plain colour under 1 ms where it is opaque, as most of the game's is, and 1 to 2 ms where it
+    // blends.
+    constexpr double PlainColourCost = 1. / 15;
+    return weighedShare(list, PlainColourCost);
 }

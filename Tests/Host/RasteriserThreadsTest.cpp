@@ -72,7 +72,8 @@ TEST(RasteriserThreads, SuitTheLargestThatTheWindowCanGrowToOnTheDesktop) {
         {Size{1920, 1080}, DefaultFrameSize, 3, 3},
         {Size{1920, 1080}, DefaultFrameSize, 4, 4},
         {Size{1920, 1080}, DefaultFrameSize, 15, 4},
-        {Size{1920, 1080}, {1024, 768}, 3, 3},  // 1440x1080
+        {Size{1920, 1080}, {1024, 768}, 2, 2},  // 1440x1080
+        {Size{1920, 1080}, {1024, 768}, 3, 3},
         {Size{1920, 1080}, {1024, 768}, 15, 3},
         {Size{2560, 1080}, DefaultFrameSize, 15, 4},  // 1917x1080
         {Size{2560, 1080}, {2560, 1080}, 4, 4},

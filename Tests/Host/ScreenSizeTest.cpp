@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Loop/MainLoop.h"
 
 namespace {
 
@@ -91,4 +95,13 @@ TEST(ScreenSize, LeavesOtherArgumentsToTheProgram) {
     EXPECT_EQ(only, "stage-01");
     char* const refused[] = {size, unknown};
     EXPECT_EQ(named(host::readScreenOptions(refused, takeName)), "none");
+}
+
+// The engine's default screen is the one that the game's Java class starts with unless told of another.
+TEST(ScreenSize, TheDefaultIsTheGamesOwn) {
+    const auto source = engine::Files::read(QUILLMOOR_ROOT "/Host/quillmoor/Screen.java");
+    ASSERT_TRUE(source);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(*source, found, std::regex(R"(new Screen\((\d+), (\d+)\))")));
+    EXPECT_EQ(found[1].str() + "x" + found[2].str(), named(engine::DefaultFrameSize));
 }

@@ -2,10 +2,13 @@
 
 #include <charconv>
 
+#include "Engine/Loop/MainLoop.h"
+
 namespace host {
 namespace {
 
 constexpr std::size_t MostDigits = 9;
+constexpr std::string_view SizeOption = "--size";
 
 // A side's digits at the start of the text, which moves on past them.
 std::optional<unsigned> readSide(std::string_view& text) {
@@ -26,6 +29,28 @@ std::optional<engine::Size> readScreenSize(std::string_view text) {
     const auto height = readSide(text);
     if (!height || !text.empty()) return std::nullopt;
     return engine::Size{float(*width), float(*height)};
+}
+
+std::optional<engine::Size> readScreenOptions(std::span<char* const> arguments,
+                                              const std::function<bool(std::string_view)>& takeOther) {
+    engine::Size screen = engine::DefaultFrameSize;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        std::optional<std::string_view> size;
+        if (argument == SizeOption) {
+            size = ++i < arguments.size() ? arguments[i] : "";
+        } else if (argument.starts_with(SizeOption) && argument[SizeOption.size()] == '=') {
+            size = argument.substr(SizeOption.size() + 1);
+        } else if (takeOther && takeOther(argument)) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+        const auto named = readScreenSize(*size);
+        if (!named) return std::nullopt;
+        screen = *named;
+    }
+    return screen;
 }
 
 }  // namespace host

@@ -9,7 +9,8 @@ namespace engine {
 
 class Renderer;
 
-// The phone's screen that the game is shown on unless the host is told of another, in pixels.
+// The phone's screen that the game is shown on unless the host is told of another, in pixels: the same as the
+// host's Java class starts with, and a test holds the two together.
 inline constexpr Size DefaultFrameSize{1136, 640};
 
 // The surface that the game is shown on.

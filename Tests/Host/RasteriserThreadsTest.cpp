@@ -158,11 +158,33 @@ TEST(RasteriserThreads, TheWindowCountsAsLargeAsItCanGrowOnTheDesktop) {
     const PinnedToCores pinned(std::min(threads::usableCores(), 4));
     const int cores = threads::usableCores();
     const Desktop desktop;
-    // Grown to fill it, and shrunk to fit it as it opens.
-    const std::pair<const char*, double> cases[] = {{"1136x640", 1597.5 * 900}, {"2560x1440", 1600 * 900}};
-    for (const auto& [size, pixels] : cases) {
-        Process choice({ReleaseBuild / "rasteriser_threads", "--size", size}, {desktop.setting()});
+    // Grown to fill it, and shrunk to fit it as it opens, told in either form of the game's option.
+    const struct {
+        Strings options;
+        double pixels;
+    } cases[] = {
+        {{}, 1597.5 * 900},
+        {{"--size", "1136x640"}, 1597.5 * 900},
+        {{"--size", "2560x1440"}, 1600 * 900},
+        {{"--size=2560x1440"}, 1600 * 900},
+        {{"--size=640x360", "--size", "1440x1080"}, 1200 * 900},
+    };
+    for (const auto& [options, pixels] : cases) {
+        Strings command{ReleaseBuild / "rasteriser_threads"};
+        command.insert(command.end(), options.begin(), options.end());
+        Process choice(command, {desktop.setting()});
         EXPECT_EQ(choice.exitStatus(), 0);
-        EXPECT_THAT(choice.output(), ElementsAre(std::to_string(threads::suitedTo(pixels, cores)))) << size;
+        EXPECT_THAT(choice.output(), ElementsAre(std::to_string(threads::suitedTo(pixels, cores))))
+            << PrintToString(options);
+    }
+}
+
+// An option that the game would refuse for its form gets no number, rather than the default's: play.sh then
+// leaves the threads to Mesa, and the game says what is wrong.
+TEST(RasteriserThreads, AreNotChosenForAMistypedSize) {
+    for (const char* option : {"--size2560x1440", "--siz=2560x1440", "--size=25601440", "--size"}) {
+        Process choice({ReleaseBuild / "rasteriser_threads", option}, {});
+        EXPECT_EQ(choice.exitStatus(), 2) << option;
+        EXPECT_THAT(choice.output(), IsEmpty()) << option;
     }
 }

@@ -25,7 +25,8 @@ struct Surface {
 };
 
 // A phone, a tablet's 4:3, a desktop window and a wide monitor.
-constexpr Surface Surfaces[] = {{1136, 640}, {1024, 768}, {1920, 1080}, {2560, 1080}};
+constexpr Surface Surfaces[] = {
+    {int(DefaultFrameSize.width), int(DefaultFrameSize.height)}, {1024, 768}, {1920, 1080}, {2560, 1080}};
 
 // Drawing goes to an offscreen surface of the window's size and format, made once for each size.
 void useSurface(Surface surface) {
@@ -55,7 +56,8 @@ void useSurface(Surface surface) {
 void framesOf(benchmark::State& state, const ScreenVisit& visit, Surface surface) {
     useSurface(surface);
     const PlayedScreens game({float(surface.width), float(surface.height)});
-    if (!visit.reach()) return state.SkipWithError("the screen never came");
+    const Reached reached = visit.reach();
+    if (!reached) return state.SkipWithError("the screen never came");
 
     DrawList list;
     Renderer& renderer = mainLoop().renderer();
@@ -75,7 +77,7 @@ void framesOf(benchmark::State& state, const ScreenVisit& visit, Surface surface
         mostDrawCalls = std::max(mostDrawCalls, list.batches().size());
     }
     // The stretch's place in the play, so that a change which moves it shows as such, not only as a cost.
-    if (visit.startStep) state.counters["startStep"] = *visit.startStep;
+    if (reached.startStep) state.counters["startStep"] = *reached.startStep;
     state.counters["drawCalls"] = double(mostDrawCalls);
     state.counters["filled"] = std::accumulate(fills.begin(), fills.end(), 0.0) / fills.size();
     state.counters["mostFilled"] = *std::ranges::max_element(fills);

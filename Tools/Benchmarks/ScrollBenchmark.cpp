@@ -123,7 +123,7 @@ int main() {
     Files::setResourceRoot(QUILLMOOR_ROOT "/Resources");
     std::printf("%-28s %18s %18s\n", "frames", "largest stray", "99th percentile");
     for (const Case& each : cases()) {
-        mainLoop().setView({"benchmark", {1136, 640}});
+        mainLoop().setView({"benchmark", DefaultFrameSize});
         GameApp app;
         app.onLaunched();
         startLevelStage();

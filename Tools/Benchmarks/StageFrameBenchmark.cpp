@@ -19,6 +19,9 @@ namespace {
 
 constexpr int Frames = 4'000;  // 8,000 units
 constexpr float StageLength = 120'000;
+// The window is as tall as the default one, and as many units wide as the benchmark's width, two pixels each.
+constexpr float PixelsPerUnit = 2;
+constexpr int DefaultWidth = int(DefaultFrameSize.width / PixelsPerUnit);
 
 int countNodes(const Node& node) {
     int count = 1;
@@ -41,7 +44,7 @@ GameScene* startBusyStage() {
 
 void frameOfBusyStage(benchmark::State& state) {
     Files::setResourceRoot(QUILLMOOR_ROOT "/Resources");
-    mainLoop().setView({"benchmark", {2 * float(state.range(0)), 640}});
+    mainLoop().setView({"benchmark", {PixelsPerUnit * float(state.range(0)), DefaultFrameSize.height}});
     GameApp app;
     app.onLaunched();
     const GameScene* scene = startBusyStage();
@@ -67,7 +70,7 @@ void frameOfBusyStage(benchmark::State& state) {
 
 BENCHMARK(frameOfBusyStage)
     ->ArgNames({"width", "distance"})
-    ->ArgsProduct({{568, 747}, {2'000, 102'000}})
+    ->ArgsProduct({{DefaultWidth, 747}, {2'000, 102'000}})
     ->Iterations(Frames)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

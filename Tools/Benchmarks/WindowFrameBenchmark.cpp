@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -215,36 +214,28 @@ void printTable(Size screen, std::span<const Run> runs, std::span<const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-    Size screen = DefaultFrameSize;
     std::string only;
     bool isAlone = false;
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) {
-        const auto size = std::strcmp(argv[i], "--size") == 0 && i + 1 < argc
-                              ? host::readScreenSize(argv[i + 1])
-                              : std::nullopt;
-        if (size) {
-            screen = *size;
-            arguments.insert(arguments.end(), {argv[i], argv[i + 1]});
-            ++i;
-        } else if (std::strcmp(argv[i], AloneOption) == 0) {
-            isAlone = true;
-        } else if (argv[i][0] != '-') {
-            only = argv[i];
-            arguments.push_back(only);
-        } else {
-            std::fprintf(stderr, "usage: window_frame_benchmark [--size WxH] [part of a screen's name]\n");
-            return 2;
-        }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);  // as each watch's process is given them
+    const auto screen =
+        host::readScreenOptions(std::span(argv + 1, argv + argc), [&](std::string_view other) {
+            if (other == AloneOption) return isAlone = true;
+            if (other.starts_with('-')) return false;
+            only = other;
+            return true;
+        });
+    if (!screen) {
+        std::fprintf(stderr, "usage: window_frame_benchmark [--size WxH] [part of a screen's name]\n");
+        return 2;
     }
-    if (isAlone) return watchScreens(screen, only);
+    if (isAlone) return watchScreens(*screen, only);
 
     std::vector<Run> runs;
     std::vector<std::string> titles;
     for (WindowWatch& each : windowWatches(ownEnvironment(), int(std::thread::hardware_concurrency()),
-                                           host::rasteriserThreads::suitedToWindow(screen))) {
+                                           host::rasteriserThreads::suitedToWindow(*screen))) {
         runs.push_back(runAlone(arguments, std::move(each.environment)));
         titles.push_back(std::move(each.title));
     }
-    printTable(screen, runs, titles);
+    printTable(*screen, runs, titles);
 }

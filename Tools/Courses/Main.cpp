@@ -199,6 +199,10 @@ std::vector<int> stagesNamed(char** first, char** last) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (std::ranges::find(argv + 1, argv + argc, std::string_view("--help")) != argv + argc) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     if (argc > 1 && std::string_view(argv[1]) == "fairness") {
         std::vector<int> bosses;
         for (int i = 2; i < argc; ++i) bosses.push_back(std::atoi(argv[i]));

@@ -146,27 +146,16 @@ std::optional<int> busiestSecond(const Run& run, int number) {
         mainLoop().render(list);
         costs.push_back(drawingCost(list));
     }
-    if (costs.size() < Second) return std::nullopt;
-    std::vector<double> sums(costs.size() + 1);
-    std::partial_sum(costs.begin(), costs.end(), sums.begin() + 1);
-    int busiest = 0;
-    for (int start = 0; start + Second <= int(costs.size()); ++start) {
-        if (sums[start + Second] - sums[start] > sums[busiest + Second] - sums[busiest]) busiest = start;
-    }
-    return busiest;
+    return costliestRun(costs, Second);
 }
 
 ScreenVisit busiestSecondOf(const std::string& name, const Run& run, int number) {
-    const auto startStep = std::make_shared<int>(0);
-    return {format("%s-%02d", name.c_str(), number), Second,
-            [run, number, startStep] {
+    return {format("%s-%02d", name.c_str(), number), Second, [run, number]() -> Reached {
                 const auto start = busiestSecond(run, number);
                 if (!start || !startRun(run, number)) return false;
-                *startStep = *start;
                 for (int steps = 0; steps < *start; ++steps) step();
-                return isPlaying();
-            },
-            startStep};
+                return {isPlaying(), start};
+            }};
 }
 
 // The number of steps into the castle's play after which its door brings on the curtain before the battle.
@@ -185,16 +174,13 @@ ScreenVisit intoBattle(int boss) {
     constexpr int LeadFrames = Second;
     constexpr int CurtainFrames = 2 * Second;
     const int castle = boss * StagesPerWorld;
-    const auto startStep = std::make_shared<int>(0);
-    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second,
-            [castle, startStep] {
+    return {format("into-battle-%d", boss), LeadFrames + CurtainFrames + Second, [castle]() -> Reached {
                 const auto door = stepsToTheDoor(castle);
                 if (!door || *door < LeadFrames || !startRun(Stage, castle)) return false;
-                *startStep = *door - LeadFrames;
-                for (int steps = 0; steps < *startStep; ++steps) step();
-                return isPlaying();
-            },
-            startStep};
+                const int start = *door - LeadFrames;
+                for (int steps = 0; steps < start; ++steps) step();
+                return {isPlaying(), start};
+            }};
 }
 
 bool showMap(int cleared, bool unlocking) {
@@ -350,7 +336,7 @@ double clippedArea(std::vector<Point> polygon, Rect box) {
 }
 
 // A pixel of plain colour counts as that share of a textured one.
-double weighedShare(const DrawList& list, double plainColourCost) {
+double weightedShare(const DrawList& list, double plainColourCost) {
     const Rect view{{}, list.size()};
     double area = 0;
     for (const DrawList::Batch& batch : list.batches()) {
@@ -365,12 +351,27 @@ double weighedShare(const DrawList& list, double plainColourCost) {
 
 }  // namespace
 
-double filledShare(const DrawList& list) { return weighedShare(list, 1); }
+double filledShare(const DrawList& list) { return weightedShare(list, 1); }
 
 double drawingCost(const DrawList& list) {
-    // Drawn by the processor, a window of textured quads takes 8 to 12 ms of CPU at 1920x1080 on two cores,
-    // one of plain colour under 1 ms where it is opaque, as most of the game's is, and 1 to 2 ms where it
-    // blends.
+    // Drawn by the processor at 1920x1080 on two cores, a window of textured quads alone takes 13 to 15 ms of
+    // CPU, and one of plain colour 0.55 ms where it is opaque and 1.5 ms where it blends: a 25th and a 9th of
+    // the textured one. The game's plain colour is of both kinds, and a pixel of it counts as a fifteenth,
+    // between the two. Weighing each kind by its own share instead moves the busiest second of every battle,
+    // and of some stages at 1024x768, by a step or two, away from the stretches that the benchmarks' figures
+    // have been measured over.
     constexpr double PlainColourCost = 1. / 15;
-    return weighedShare(list, PlainColourCost);
+    return weightedShare(list, PlainColourCost);
+}
+
+std::optional<int> costliestRun(std::span<const double> costs, int frames) {
+    if (int(costs.size()) < frames) return std::nullopt;
+    std::vector<double> sums(costs.size() + 1);
+    std::partial_sum(costs.begin(), costs.end(), sums.begin() + 1);
+    int costliest = 0;
+    for (int start = 0; start + frames <= int(costs.size()); ++start) {
+        if (sums[start + frames] - sums[start] > sums[costliest + frames] - sums[costliest])
+            costliest = start;
+    }
+    return costliest;
 }

@@ -1,6 +1,8 @@
 #include "Tests/Support/ToolTest.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -89,6 +91,16 @@ TEST_F(CoursesProgram, FairnessSaysInALineHowFairEachBossIs) {
     EXPECT_EQ(out(), "boss 1: 8 ticks\nboss 2: 10 ticks\n");
     EXPECT_EQ(run("fairness 4"), 2);
     EXPECT_THAT(err(), HasSubstr("usage: courses fairness"));
+}
+
+TEST_F(CoursesProgram, HelpNamesTheCommands) {
+    for (const char* arguments : {"--help", "record 1 --help", "fairness --help"}) {
+        EXPECT_EQ(run(arguments), 0) << arguments;
+        EXPECT_THAT(out(), AllOf(StartsWith("usage: courses COMMAND"), HasSubstr("  record "),
+                                 HasSubstr("usage: courses fairness")));
+        EXPECT_EQ(err(), "");
+    }
+    EXPECT_FALSE(exists(folder / StageFile));
 }
 
 TEST_F(CoursesProgram, NamesTheStagesThatThereAre) {

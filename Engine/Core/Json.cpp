@@ -4,7 +4,12 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <string>
 
 #include "Engine/Core/Utf8.h"
@@ -12,27 +17,73 @@
 namespace engine {
 namespace {
 
-// Iterative, so that deep nesting cannot exhaust the stack.
-constexpr unsigned ParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+// Iterative, so that deep nesting cannot exhaust the stack. Numbers come as their text, so that each reads
+// the same whatever the parser itself would make of it.
+constexpr unsigned ParseFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag |
+                                rapidjson::kParseNumbersAsStringsFlag;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Hands what the parser finds on to the document, but stops at a string that is not UTF-8. The parser checks
-// the bytes of the text, yet lets an escape spell a lone half of a surrogate pair.
-class CheckedStrings {
+// Whether a number beyond a double's range lies beyond it on the large side, as 1e400 does, rather than on
+// the small, as 1e-400 does: whether its first digit that is not 0 stands for a power of ten of 0 or more.
+bool isLarge(std::string_view number) {
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentAt);
+    const auto point = static_cast<std::int64_t>(std::min(digits.find('.'), digits.size()));
+    // There is one, as a number whose digits are all 0 is 0 however it is written.
+    const auto first = static_cast<std::int64_t>(digits.find_first_of("123456789"));
+    const std::int64_t power = first < point ? point - first - 1 : point - first;
+
+    std::string_view exponent = number.substr(std::min(exponentAt + 1, number.size()));
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    std::int64_t tens = 0;
+    const auto read = std::from_chars(exponent.data(), exponent.data() + exponent.size(), tens);
+    if (read.ec == std::errc::result_out_of_range) return !exponent.starts_with('-');
+    return tens >= -power;
+}
+
+// Beyond a double's range, the infinity of the number's sign where it is large, and 0 where it is small.
+double realOf(std::string_view number) {
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc()) return value;
+    const double magnitude = isLarge(number) ? std::numeric_limits<double>::infinity() : 0;
+    return number.starts_with('-') ? -magnitude : magnitude;
+}
+
+// Hands what the parser finds on to the document, with each number read from its text, but stops at a string
+// that is not UTF-8 and, unless such numbers read as infinite, at a number beyond a double's range. The
+// parser checks the bytes of the text, yet lets an escape spell a lone half of a surrogate pair.
+class CheckedValues {
 public:
     using Ch = char;
+    using StandIns = std::map<std::size_t, std::string_view>;
 
-    explicit CheckedStrings(rapidjson::Document& document) : document(document) {}
+    CheckedValues(rapidjson::Document& document, const rapidjson::MemoryStream& stream, HugeNumbers huge,
+                  const StandIns& standIns)
+        : document(document), stream(stream), huge(huge), standIns(standIns) {}
 
     bool Null() { return document.Null(); }
     bool Bool(bool value) { return document.Bool(value); }
+    // Named by the parser, which with numbers as their text hands each of them to RawNumber instead.
     bool Int(int value) { return document.Int(value); }
     bool Uint(unsigned value) { return document.Uint(value); }
     bool Int64(std::int64_t value) { return document.Int64(value); }
     bool Uint64(std::uint64_t value) { return document.Uint64(value); }
     bool Double(double value) { return document.Double(value); }
-    bool RawNumber(const Ch* text, rapidjson::SizeType length, bool copy) {
-        return document.RawNumber(text, length, copy);
+    // Whole numbers within 64 bits stay whole, so that they can be written back as they were.
+    bool RawNumber(const Ch* text, rapidjson::SizeType length, bool) {
+        std::string_view number(text, length);
+        if (const auto standIn = standIns.find(stream.Tell() - length); standIn != standIns.end())
+            number = standIn->second;
+        const char* const end = number.data() + number.size();
+        if (number.find_first_of(".eE") == std::string_view::npos) {
+            std::int64_t whole = 0;
+            if (std::from_chars(number.data(), end, whole).ec == std::errc()) return document.Int64(whole);
+            std::uint64_t positive = 0;
+            if (std::from_chars(number.data(), end, positive).ec == std::errc())
+                return document.Uint64(positive);
+        }
+        const double value = realOf(number);
+        return (std::isfinite(value) || huge == HugeNumbers::Infinite) && document.Double(value);
     }
     bool String(const Ch* text, rapidjson::SizeType length, bool copy) {
         return isUtf8({text, length}) && document.String(text, length, copy);
@@ -47,102 +98,82 @@ public:
 
 private:
     rapidjson::Document& document;
+    const rapidjson::MemoryStream& stream;
+    const HugeNumbers huge;
+    const StandIns& standIns;
 };
 
-// Fills a document from the text, for GenericDocument::Populate.
-struct Parsing {
+// Fills a document from the text, for GenericDocument::Populate. Where the parser refuses a number as too
+// large, it reads a stand-in of the same length in its place, which the document takes for that number.
+class Parsing {
+public:
+    Parsing(std::string_view text, HugeNumbers huge) : text(text), shown(text), huge(huge) {}
+
     bool operator()(rapidjson::Document& document) {
-        rapidjson::MemoryStream stream(text.data(), text.size());
-        CheckedStrings strings(document);
-        rapidjson::Reader reader;
-        // The parser takes a NUL byte for the end of the text, so it must have read every byte.
-        isParsed = !reader.Parse<ParseFlags>(stream, strings).IsError() && stream.Tell() == text.size();
+        rapidjson::MemoryStream stream(shown.data(), shown.size());
+        CheckedValues values(document, stream, huge, standIns);
+        isParsed = parse(stream, values);
         return isParsed;
     }
 
-    std::string_view text;
-    bool isParsed = false;
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether the text is one number as JSON writes it.
-bool isNumber(std::string_view text) {
-    std::size_t at = text.starts_with('-');
-    const auto digits = [&] {
-        const std::size_t first = at;
-        while (at < text.size() && isDigit(text[at])) ++at;
-        return at > first;
-    };
-    const auto next = [&](std::string_view among) {
-        if (at == text.size() || among.find(text[at]) == std::string_view::npos) return false;
-        ++at;
+    // False where a number that the parser refuses is no number that JSON allows, or there are too many.
+    bool standInForNumbersTooLarge() {
+        for (int count = 0; result.Code() == rapidjson::kParseErrorNumberTooBig; ++count) {
+            if (count == MostNumbersTooLargeToParse || !standInAt(result.Offset())) return false;
+            rapidjson::MemoryStream stream(shown.data(), shown.size());
+            rapidjson::BaseReaderHandler<> ignored;
+            parse(stream, ignored);
+        }
         return true;
-    };
-    if (!next("0") && !digits()) return false;
-    if (next(".") && !digits()) return false;
-    if (next("eE") && (next("+-"), !digits())) return false;
-    return at == text.size();
-}
-
-bool isRefusedAsTooLarge(std::string_view number) {
-    rapidjson::MemoryStream stream(number.data(), number.size());
-    rapidjson::BaseReaderHandler<> ignored;
-    rapidjson::Reader reader;
-    return reader.Parse<ParseFlags>(stream, ignored).Code() == rapidjson::kParseErrorNumberTooBig &&
-           isNumber(number);
-}
-
-// What the parser reads in place of a number that it refuses as too large: the same as the shortest text,
-// where that is in range, as 0e400 is; otherwise one that it reads as an infinity of the number's sign.
-std::string readableNumber(std::string_view number) {
-    constexpr std::string_view Infinite = "10e308";
-    double value = 0;
-    char digits[32];
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc())
-        return {digits, std::to_chars(digits, std::end(digits), value).ptr};
-    return (number.starts_with('-') ? "-" : "") + std::string(Infinite);
-}
-
-// The text with each number that the parser refuses as too large written as it would read.
-std::string withHugeNumbersReadable(std::string_view text) {
-    constexpr std::string_view NumberCharacters = "0123456789+-.eE";
-    std::string written;
-    written.reserve(text.size());
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        if (inString || (c != '-' && !isDigit(c))) {
-            if (c == '"') inString = !inString;
-            const bool isEscape = inString && c == '\\' && at + 1 < text.size();
-            written.append(text.substr(at, isEscape ? 2 : 1));
-            at += isEscape ? 2 : 1;
-            continue;
-        }
-        const std::string_view number = text.substr(at, text.find_first_not_of(NumberCharacters, at) - at);
-        if (isRefusedAsTooLarge(number)) {
-            written += readableNumber(number);
-        } else {
-            written += number;
-        }
-        at += number.size();
     }
-    return written;
-}
 
-bool parse(rapidjson::Document& document, std::string_view text) {
-    Parsing parsing{text};
-    document.Populate(parsing);
-    return parsing.isParsed;
-}
+    bool isParsed = false;
+    rapidjson::ParseResult result;
+
+private:
+    template <class Handler>
+    bool parse(rapidjson::MemoryStream& stream, Handler& handler) {
+        rapidjson::Reader reader;
+        result = reader.Parse<ParseFlags>(stream, handler);
+        // The parser takes a NUL byte for the end of the text, so it must have read every byte.
+        return !result.IsError() && stream.Tell() == shown.size();
+    }
+
+    // The parser has read the text up to the number and its digits as far as they fit. A double reads on to
+    // the number's end as JSON does, but takes a point that no digit follows, which JSON does not.
+    bool standInAt(std::size_t at) {
+        double ignored = 0;
+        const char* const end = std::from_chars(text.data() + at, text.data() + text.size(), ignored).ptr;
+        const std::string_view number(text.data() + at, end - text.data() - at);
+        const std::size_t point = number.find('.');
+        const bool isPointBare =
+            point != std::string_view::npos && number.find_first_of("0123456789", point + 1) != point + 1;
+        if (number.empty() || isPointBare) return false;
+        if (standIns.empty()) withStandIns = text;
+        withStandIns.replace(at, number.size(), "0" + std::string(number.size() - 1, ' '));
+        shown = withStandIns;
+        standIns[at] = number;
+        return true;
+    }
+
+    const std::string_view text;
+    std::string withStandIns;
+    std::string_view shown;
+    const HugeNumbers huge;
+    CheckedValues::StandIns standIns;
+};
 
 }  // namespace
 
 bool parseJson(rapidjson::Document& document, std::string_view text, HugeNumbers huge) {
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    if (parse(document, text)) return true;
+    Parsing parsing(text, huge);
+    document.Populate(parsing);
+    if (parsing.isParsed) return true;
     // Looked for only in a text that the parser refused, which is rare.
-    return huge == HugeNumbers::Infinite && parse(document, withHugeNumbersReadable(text));
+    if (huge == HugeNumbers::Refused || !parsing.standInForNumbersTooLarge()) return false;
+    document.Populate(parsing);
+    return parsing.isParsed;
 }
 
 }  // namespace engine

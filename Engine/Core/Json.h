@@ -6,9 +6,13 @@
 
 namespace engine {
 
-// What a number beyond a double's range, such as 1e400, makes of the text: no JSON, or JSON in which it reads
-// as an infinity of its sign, as 1.8e308 always does. 0e400 then reads as 0.
+// Whether a number too large for a double, such as 1e400, makes the whole text no JSON, as a stage file must,
+// or reads as the infinity of its sign, so that saved progress loses only that value.
 enum class HugeNumbers { Refused, Infinite };
+// How many numbers that the parser refuses as too large, such as 1e400 or 0e400, a text read with
+// HugeNumbers::Infinite may hold, as each costs a reading of the whole text again; a text with more is
+// refused.
+constexpr int MostNumbersTooLargeToParse = 100;
 
 // Reads a text only when it is JSON: the whole of it, whatever bytes it holds, and UTF-8 throughout, the
 // strings that escapes spell included. A byte-order mark in front is let pass, as editors may write one.

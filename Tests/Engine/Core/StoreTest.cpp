@@ -20,6 +20,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Json.h"
 #include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/Process.h"
@@ -199,7 +200,8 @@ TEST_F(StoreFile, FailedWriteIsAnErrorAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(StoreFile, EachDamagedFileIsSetAsideAndTheGameStartsAfresh) {
-    const std::string damages[] = {"", R"({"tries": 3, "so)", "[3]", std::string(100'000, '[')};
+    const std::string damages[] = {"", R"({"tries": 3, "so)", "[3]", std::string(100'000, '['),
+                                   manyKeys(MostNumbersTooLargeToParse + 1, "1e400")};
     int number = 0;
     for (const std::string& damage : damages) {
         Files::write(file, damage);
@@ -545,6 +547,9 @@ TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
         {"numbers beyond a double",
          R"({"a": 1e400, "sound": false, "b": -1.8e308, "tries": 3})",
          {": a held a number larger than the game can hold; it is dropped", ": b held a number larger"}},
+        {"numbers beyond a double with a signed exponent",
+         R"({"a": 1e+400, "b": -1E+400, "sound": false, "c": 0.5e+400, "tries": 3})",
+         {": a held a number larger", ": b held a number larger", ": c held a number larger"}},
         {"repeated keys",
          R"({"tries": 1, "a": 2, "sound": false, "a": null, "tries": 3, "tries": 3})",
          {": a is there more than once; its last value is kept", ": a held null",
@@ -569,8 +574,9 @@ TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
     }
     // A number that is no larger than a double holds, however it is written, reads as its value, and a text
     // as it is.
-    Files::write(file, R"({"tries": 0e400, "name": "\"1e400"})");
-    EXPECT_EQ(saved("tries"), 0);
+    Files::write(file, R"({"tries": 0e400, "least": -1e-400, "name": "\"1e400"})");
+    EXPECT_EQ(saved("tries"), 0.0);
+    EXPECT_EQ(saved("least"), 0.0);
     EXPECT_EQ(Store(file).get("name", ""), "\"1e400");
 }
 

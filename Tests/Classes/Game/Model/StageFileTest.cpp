@@ -118,6 +118,8 @@ TEST(StageFile, ABrokenRuleRejectsTheWholeFileAndIsNamed) {
         {R"("4": 91)", R"("4": 90)", "member 8/80/81 must name a rail"},
         {"480", "1000001", "member 1/012/2 must lie between -1000000 and 1000000"},
         {"840", "-1e300", "member 102/1 must lie between"},
+        {"840", "1e400", "member 0 is required"},
+        {"840", "1.8e308", "member 0 is required"},
         {R"("4": 5)", R"("4": 1001)", "member 11/110/111/4 must lie between -1000 and 1000"},
         {"2.9", "-1e30", "member 4/40/41/3 must lie between"},
     };

@@ -18,6 +18,11 @@ void sendTouch(TouchPhase phase, Point point, int finger) {
     mainLoop().touch(phase, {&touch, 1});
 }
 
+Image drawn(const DrawList& list) {
+    const Size frame = mainLoop().view()->frameSize;
+    return mainLoop().renderer().drawToImage(list, int(frame.width), int(frame.height));
+}
+
 bool makeOffscreenContext() {
     if (SDL_VideoInit("offscreen") != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -100,8 +105,15 @@ Image EngineTest::picture() {
     needGraphics();
     DrawList list;
     mainLoop().render(list);
-    const Size frame = mainLoop().view()->frameSize;
-    return mainLoop().renderer().drawToImage(list, int(frame.width), int(frame.height));
+    return drawn(list);
+}
+
+Image EngineTest::pictureBetweenSteps(float blend) {
+    needGraphics();
+    DrawList list;
+    list.begin(windowSize());
+    mainLoop().runningScene()->render(list, {}, blend);
+    return drawn(list);
 }
 
 Color EngineTest::colorAt(Point point) {

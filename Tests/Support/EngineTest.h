@@ -41,6 +41,8 @@ protected:
     static void needGraphics();
     // The frame as it would be on the screen now, at 2 pixels to the unit.
     static engine::Image picture();
+    // The frame as it is drawn that far, 0 to 1, from the last step to the next.
+    static engine::Image pictureBetweenSteps(float blend);
     static engine::Color colorAt(engine::Point point);
     // Writes the frame to $QUILLMOOR_PICTURES/<name>.png for a person to look at, if that variable is set.
     static void keepPicture(const std::string& name);

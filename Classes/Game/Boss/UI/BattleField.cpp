@@ -60,15 +60,15 @@ void BattleSurround::laySideFloors(const Node* scrolling) {
     }
 }
 
-// The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects. The
-// strip scrolls with them, so that it glides as they do in the frames between two steps. Within it the floors
-// go back by whole cells as it moves on, three at a time: so long a move is a leap, drawn where it ends.
+// The strip moves with the field's floor, so that between two steps the side floors glide as that floor does,
+// and each time it has moved on by three cells the floors leap back by as much within it, to stay beside the
+// field.
 void BattleSurround::keepSideFloorsInStep() {
     if (!sideFloorStrip) return;
     const float scrolled = floorScroll->position().x;
     const float goneBack = scrolled - std::fmod(scrolled, float(CellsGoneBack * CellSize));
     sideFloorStrip->setX(scrolled);
-    for (const auto& [floor, x] : sideFloors) floor->setX(x - goneBack);
+    for (const auto& [floor, x] : sideFloors) floor->leapTo({x - goneBack, floor->position().y});
 }
 
 void BattleSurround::update(float dt, float weight) {

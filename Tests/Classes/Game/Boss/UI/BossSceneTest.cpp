@@ -295,10 +295,11 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
                                                         {100 * PixelsPerUnit - Cell, 2 * Cell},
                                                         {668 * PixelsPerUnit - Cell, 2 * Cell},
                                                         {Right - 2 * Cell, Cell}};
-    const auto expectInStep = [](const std::string& when) {
+    // In the frame drawn that far from the last step to the next.
+    const auto expectInStep = [](const std::string& when, float blend = 1) {
         engine::Node* button = bossLayer()->child(BossLayer::Button);
         button->setVisible(false);
-        const engine::Image shown = picture();
+        const engine::Image shown = pictureBetweenSteps(blend);
         button->setVisible(true);
         for (const auto& [first, count] : Stretches) {
             int unlike = 0;
@@ -324,11 +325,12 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
             std::exchange(lastTick, ticks) != ticks)
             expectInStep(format("while it scrolls, at tick %d", ticks));
         const float before = std::exchange(scrolled, objects->position().x);
-        // A frame drawn halfway to the next step, after one in which the floor has passed a cell's end.
+        // Frames drawn between a step in which the floor has passed a cell's end and the next. Not halfway,
+        // where one that glided back by two cells would look in step.
         if (std::fmod(scrolled, 20.f) > std::fmod(before, 20.f) && wraps < WrapsSeen) {
             ++wraps;
-            engine::mainLoop().advance(StepSeconds / 2);
-            expectInStep("between two steps");
+            for (const float blend : {1 / 3.f, 2 / 3.f})
+                expectInStep(format("%.2f of the way between two steps", blend), blend);
         }
         if (ticks > ScrollFrom && before == scrolled && !std::exchange(hasStopped, true))
             expectInStep("once it has stopped");

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Classes/Game/Boss/Manager/BattleMetrics.h"
-#include "Classes/Game/Layers/Play/World.h"
 #include "Classes/Game/Model/StageMetrics.h"
 #include "Classes/Game/Sprites/Terrain/BlockNode.h"
 #include "Engine/Render/DrawList.h"
@@ -21,7 +20,7 @@ bool BattleSurround::init(const BattleField& field) {
     return true;
 }
 
-void BattleSurround::raiseWalls(const DataMatrix<BlockData>& blocks) {
+void BattleSurround::raiseStone(const DataMatrix<BlockData>& blocks) {
     std::vector<const BlockData*> walls;
     for (const auto& [x, column] : blocks) {
         for (const auto& [y, block] : column) {
@@ -113,8 +112,8 @@ BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
         }
     }
     auto* surround = BattleSurround::create(*this);
-    addChild(surround, World::Background, World::Surround);
-    surround->raiseWalls(blocks);
+    addChild(surround, World::Background, Surround);
+    surround->raiseStone(blocks);
     return surround;
 }
 

@@ -99,7 +99,7 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
     runFor(0.1f);
     keepPicture(format("boss-%d-lost", boss));
 
-    EXPECT_TRUE(bossLayer()->getField()->child(BossLayer::Damage));
+    EXPECT_TRUE(bossLayer()->getField()->child(World::Damage));
     EXPECT_THAT(java.calls,
                 ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
@@ -128,15 +128,15 @@ TEST_P(BattleScreen, CountsAtTheirLimitInAHandEditedFileStayThere) {
 
 TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     enter();
-    EXPECT_TRUE(playScene()->child<BossHelpLayer>(5));
-    EXPECT_TRUE(playLayer()->child<ControllerSprite>(6));
+    EXPECT_TRUE(playScene()->child<BossHelpLayer>(BossScene::HelpOverlay));
+    EXPECT_TRUE(playLayer()->child<ControllerSprite>(BossLayer::Button));
     const engine::Point start = bossData().position;
     runFor(1);
     EXPECT_EQ(bossData().position, start);
 
     ASSERT_TRUE(startPlay());
     ASSERT_TRUE(openPause());
-    EXPECT_TRUE(playScene()->child<PauseLayer>(6));
+    EXPECT_TRUE(playScene()->child<PauseLayer>(BossScene::PauseOverlay));
     const engine::Point paused = bossData().position;
     sounds.clear();
     runFor(1);
@@ -182,7 +182,7 @@ TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
         EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
         EXPECT_EQ(outside, 0) << width;
         // The field's floor across the whole arena, seen without the floor beside it, which goes on under it.
-        if (engine::Node* surround = field->child(World::Surround)) surround->setVisible(false);
+        if (engine::Node* surround = field->child(BattleField::Surround)) surround->setVisible(false);
         const engine::Image bare = picture();
         const int row = int((320 - field->toWindow()({0, AFloorRow}).y) * PixelsPerUnit);
         const int left = int(arena.minX() * PixelsPerUnit), right = int(arena.maxX() * PixelsPerUnit);
@@ -203,7 +203,7 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
     enter();
     ASSERT_TRUE(startPlay());
     BattleField* field = bossLayer()->getField();
-    auto* objects = field->child(PlayLayer::Objects);
+    auto* objects = field->child(World::Objects);
     engine::Node* boss = nullptr;
     for (engine::Node* each : objects->children()) {
         if (dynamic_cast<BossSprite*>(each)) boss = each;
@@ -272,7 +272,7 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     enter();
     BattleField* field = bossLayer()->getField();
     const engine::Image shown = picture();
-    field->child(World::Surround)->setVisible(false);
+    field->child(BattleField::Surround)->setVisible(false);
     const engine::Image withoutSurround = picture();
     // The walls' cells across the field's ends, in the window's top row of pixels.
     for (const int column : {10 * PixelsPerUnit, 415 * PixelsPerUnit}) {
@@ -315,7 +315,7 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
         boss == 3 ? 30 : 1;  // 60 units, the most that the side floors go back by at a time
     setWindowWidth(768);
     enter();
-    const engine::Node* objects = bossLayer()->getField()->child(PlayLayer::Objects);
+    const engine::Node* objects = bossLayer()->getField()->child(World::Objects);
     float scrolled = 0;
     constexpr int WrapsSeen = 4;  // past the ends of as many cells
     int lastTick = 0, wraps = boss == 3 ? 0 : WrapsSeen;
@@ -360,7 +360,7 @@ TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
             }
             ASSERT_TRUE(ring);
             EXPECT_NEAR(ring->stencil()->position().x,
-                        field->toWindow()(field->child(PlayLayer::Hero)->position()).x, 0.01f)
+                        field->toWindow()(field->child(World::Hero)->position()).x, 0.01f)
                 << width;
         }));
         EXPECT_EQ(bossData().hitPoints, 0) << width;
@@ -391,12 +391,12 @@ TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds
     setWindowWidth(2560.f / 1080 * 320);
     enter();
     const BattleField* field = bossLayer()->getField();
-    engine::Node* surround = field->child(World::Surround);
+    engine::Node* surround = field->child(BattleField::Surround);
     ASSERT_TRUE(surround);
     const engine::Rect box = field->box();
     std::set<float> endsSeen;
     ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
-        for (const engine::Node* each : field->child(PlayLayer::Objects)->children()) {
+        for (const engine::Node* each : field->child(World::Objects)->children()) {
             if (!dynamic_cast<const GateSprite*>(each) || !each->isShowing()) continue;
             const engine::Rect gate = each->toWindow().bounds({}, each->size());
             for (const float end : {box.minX(), box.maxX()}) {

@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr float WindowHeight = 320;
-constexpr float PixelsPerUnit = 2;
 
 void sendTouch(TouchPhase phase, Point point, int finger) {
     const Touch touch{finger, point};

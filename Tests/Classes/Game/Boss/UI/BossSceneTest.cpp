@@ -4,6 +4,7 @@
 
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
+#include "Classes/Game/Boss/Manager/BattleMetrics.h"
 #include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Boss/UI/BossSprite.h"
@@ -34,16 +35,31 @@ const engine::Label* firstLabelIn(const engine::Node* node) {
     return nullptr;
 }
 
+// Where the centre of a pixel of a picture of the window is in the window, which the picture's whole pixels
+// cover.
+engine::Point pixelCentre(const engine::Image& picture, int column, int row) {
+    const engine::Size window = engine::windowSize();
+    return {(column + 0.5f) * window.width / picture.width,
+            window.height - (row + 0.5f) * window.height / picture.height};
+}
+
+// The pixels of a picture of the window whose centres lie in the box.
+int pixelsIn(const engine::Image& picture, engine::Rect box) {
+    int count = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column)
+            count += box.contains(pixelCentre(picture, column, row));
+    }
+    return count;
+}
+
 // The pixels that differ between two pictures of the window, inside the box and outside it.
 std::pair<int, int> differences(const engine::Image& one, const engine::Image& other, engine::Rect box) {
-    constexpr float PixelsPerUnit = 2;
     int inside = 0, outside = 0;
     for (int row = 0; row < one.height; ++row) {
         for (int column = 0; column < one.width; ++column) {
             if (one.colorAt(column, row) == other.colorAt(column, row)) continue;
-            const engine::Point centre{(column + 0.5f) / PixelsPerUnit,
-                                       engine::windowSize().height - (row + 0.5f) / PixelsPerUnit};
-            ++(box.contains(centre) ? inside : outside);
+            ++(box.contains(pixelCentre(one, column, row)) ? inside : outside);
         }
     }
     return {inside, outside};
@@ -157,7 +173,6 @@ TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
 TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
     needGraphics();
     using engine::Rect;
-    constexpr float PixelsPerUnit = 2;
     constexpr float AFloorRow = 50;  // in the field, through the middle of a row of the floor's cells
     struct Case {
         float width;
@@ -178,8 +193,10 @@ TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
         const engine::Image shown = picture();
         for (const int tag : {int(World::Objects), int(World::Hero)}) field->child(tag)->setVisible(false);
         const engine::Image hidden = picture();
+        // The objects and the hero cover from 18 to 28 percent of the field's pixels here, in every battle.
+        constexpr float LeastCovered = 0.15f;
         const auto [inside, outside] = differences(shown, hidden, arena);
-        EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
+        EXPECT_GT(inside, LeastCovered * pixelsIn(shown, box)) << width;
         EXPECT_EQ(outside, 0) << width;
         // The field's floor across the whole arena, seen without the floor beside it, which goes on under it.
         if (engine::Node* surround = field->child(BattleField::Surround)) surround->setVisible(false);
@@ -192,7 +209,7 @@ TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
         EXPECT_EQ(floorless, 0) << "columns without the floor at " << width;
         if (width < 768 || boss == 3) continue;  // the scrolling battle has no walls
         const Rect wallPastTheEnd{{668, 100}, {12, 220}};
-        EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
+        EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * pixelsIn(shown, wallPastTheEnd));
     }
 }
 
@@ -219,10 +236,8 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
     ASSERT_FLOAT_EQ(top, 280);
     const engine::Rect above{{box.minX(), top}, {box.size.width, std::min(box.maxY(), 320.f) - top}};
     const engine::Rect within{box.origin, {box.size.width, top - box.minY()}};
-    constexpr float PixelsPerSquareUnit = 4;
     for (const auto& [part, where] : {std::pair{above, "above the field"}, {within, "within it"}}) {
-        EXPECT_GT(differences(shown, hidden, part).first,
-                  0.25f * part.size.width * part.size.height * PixelsPerSquareUnit)
+        EXPECT_GT(differences(shown, hidden, part).first, 0.25f * pixelsIn(shown, part))
             << "pixels of the boss " << where;
     }
     EXPECT_EQ(differences(shown, hidden, box).second, 0) << "pixels beyond the boss's box";
@@ -267,7 +282,6 @@ TEST_P(BattleScreen, AFramedBattleIsDrawnInPlaceAtTheCostOfOneThatFillsTheWindow
 TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     if (boss == 3) GTEST_SKIP() << "the scrolling battle has no walls";
     needGraphics();
-    constexpr int PixelsPerUnit = 2;
     setWindowWidth(426);
     enter();
     BattleField* field = bossLayer()->getField();
@@ -286,7 +300,7 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
 // two steps as well, and once it has stopped with the boss's fall.
 TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     needGraphics();
-    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit, Right = 768 * PixelsPerUnit;
+    constexpr int Cell = 20 * PixelsPerUnit, Right = 768 * PixelsPerUnit;
     // In the picture, from the top: within the floor's cells.
     static constexpr int FloorRows[] = {460, 500, 540};
     // The columns that must show the same floor as a cell to their right: across the field's edges, and at
@@ -382,12 +396,40 @@ INSTANTIATE_TEST_SUITE_P(Frappi, ScrollingBattle, Values(3));
 
 }  // namespace
 
+// In a window wider than the field, the battle that has no walls has stone beyond each end of its field, as
+// wide as a wall and from the field's floor to the window's top, and none of it within the field.
+TEST_P(ScrollingBattle, OnAWideScreenStoneStandsWhollyBeyondTheFieldsEnds) {
+    needGraphics();
+    for (const float width : {2560.f / 1080 * 320, 768.f}) {
+        setWindowWidth(width);
+        enter();
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        BattleField* field = bossLayer()->getField();
+        bossLayer()->child(BossLayer::Button)->setVisible(false);
+        const engine::Image shown = picture();
+        field->child(BattleField::Surround)->setVisible(false);
+        const engine::Image bare = picture();
+        const engine::Rect box = field->box();
+        const float floorTop = field->toWindow()({0, BattleMetrics::FloorTop}).y;
+        const engine::Size stone{BattleMetrics::WallWidth, engine::windowSize().height - floorTop};
+        for (const float end : {box.minX(), box.maxX()}) {
+            const bool isLeft = end == box.minX();
+            const engine::Rect beyond{{isLeft ? end - stone.width : end, floorTop}, stone};
+            const engine::Rect within{{isLeft ? end : end - stone.width, floorTop}, stone};
+            EXPECT_EQ(pixelsIn(shown, beyond) - differences(shown, bare, beyond).first, 0)
+                << "pixels without stone beyond " << end << " at " << width;
+            EXPECT_EQ(differences(shown, bare, within).first, 0)
+                << "pixels of stone within the field at " << end << " at " << width;
+        }
+    }
+}
+
 // At 2560 x 1080 pixels the field ends 95 units in from the window's edges. The gates that are cut at its
 // ends come in from behind stone at the right end and go behind it at the left, and nowhere at a line in
 // mid-air.
 TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds) {
     needGraphics();
-    constexpr float PixelsPerUnit = 2;
     setWindowWidth(2560.f / 1080 * 320);
     enter();
     const BattleField* field = bossLayer()->getField();

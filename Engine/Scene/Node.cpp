@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-// Units. Nothing glides this far in one step, so a longer move is a leap and is not blended.
+// Units. Nothing glides this far in one step, so a longer move is drawn where it ends even when it is not
+// said to be a leap.
 constexpr float LongestGlide = 40;
 
 }  // namespace
@@ -63,6 +64,11 @@ void Node::setPosition(Point position) {
     place = position;
     // A finger's drag comes between steps, and must not trail behind it.
     if (!stepClock.isStepping) placeBeforeStep = place;
+}
+
+void Node::leapTo(Point position) {
+    setPosition(position);
+    placeBeforeStep = place;
 }
 
 Point Node::blendedPosition(float blend) const {

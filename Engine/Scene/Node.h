@@ -72,6 +72,9 @@ public:
     void setPosition(Point position);
     void setX(float x) { setPosition({x, place.y}); }
     void setY(float y) { setPosition({place.x, y}); }
+    // Moves it there at once: a frame between two steps draws it where it is, as it does a new node, and
+    // not on its way there.
+    void leapTo(Point position);
     Point anchor() const { return anchorPoint; }
     void setAnchor(Point anchor) { anchorPoint = anchor; }
     Size size() const { return contentSize; }

@@ -11,11 +11,15 @@ using namespace engine;
 namespace {
 
 constexpr float WindowHeight = 320;
-constexpr float PixelsPerUnit = 2;
 
 void sendTouch(TouchPhase phase, Point point, int finger) {
     const Touch touch{finger, point};
     mainLoop().touch(phase, {&touch, 1});
+}
+
+Image drawn(const DrawList& list) {
+    const Size frame = mainLoop().view()->frameSize;
+    return mainLoop().renderer().drawToImage(list, int(frame.width), int(frame.height));
 }
 
 bool makeOffscreenContext() {
@@ -100,8 +104,15 @@ Image EngineTest::picture() {
     needGraphics();
     DrawList list;
     mainLoop().render(list);
-    const Size frame = mainLoop().view()->frameSize;
-    return mainLoop().renderer().drawToImage(list, int(frame.width), int(frame.height));
+    return drawn(list);
+}
+
+Image EngineTest::pictureBetweenSteps(float blend) {
+    needGraphics();
+    DrawList list;
+    list.begin(windowSize());
+    mainLoop().runningScene()->render(list, {}, blend);
+    return drawn(list);
 }
 
 Color EngineTest::colorAt(Point point) {

@@ -11,6 +11,9 @@
 
 // Runs the real main loop and renderer off the screen, with a clock that the test steps by hand.
 class EngineTest : public testing::Test {
+public:
+    static constexpr int PixelsPerUnit = 2;  // in the pictures of the window
+
 protected:
     static constexpr float StepSeconds = 1.f / 90;
 
@@ -39,8 +42,10 @@ protected:
 
     // Whatever draws, a render texture too, needs this first. It takes a moment, so it is not the default.
     static void needGraphics();
-    // The frame as it would be on the screen now, at 2 pixels to the unit.
+    // The frame as it would be on the screen now.
     static engine::Image picture();
+    // The frame as it is drawn that far, 0 to 1, from the last step to the next.
+    static engine::Image pictureBetweenSteps(float blend);
     static engine::Color colorAt(engine::Point point);
     // Writes the frame to $QUILLMOOR_PICTURES/<name>.png for a person to look at, if that variable is set.
     static void keepPicture(const std::string& name);

@@ -60,18 +60,22 @@ TEST_F(Loop, ATickMayUnscheduleItself) {
     EXPECT_THAT(events, SizeIs(1));
 }
 
+// A leap may be as short as a glide: it is the call that says which it is.
 TEST_F(Loop, AFrameBetweenStepsBlendsGlidesButNotLeapsOrNewNodes) {
     Node* glider = add(box(Red, {{100, 0}, {4, 4}}));
     Node* leaper = add(box(Green, {{100, 10}, {4, 4}}));
+    Node* shortLeaper = add(box(White, {{100, 30}, {4, 4}}));
     scene->schedule(StepSeconds, [&](float) {
         glider->setX(120);
         leaper->setX(400);
         add(box(Blue, {{100, 20}, {4, 4}}))->setX(120);
+        shortLeaper->leapTo({120, 30});
     });
     mainLoop().advance(1.5 * StepSeconds);
     EXPECT_EQ(colorAt({112, 2}), Red);
     EXPECT_EQ(colorAt({402, 12}), Green);
     EXPECT_EQ(colorAt({122, 22}), Blue);
+    EXPECT_EQ(colorAt({122, 32}), White);
 }
 
 TEST_F(Loop, AFadeGoesThroughBlackAndHandsOverInOrder) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Classes/Game/Boss/Manager/BattleMetrics.h"
-#include "Classes/Game/Layers/Play/World.h"
 #include "Classes/Game/Model/StageMetrics.h"
 #include "Classes/Game/Sprites/Terrain/BlockNode.h"
 #include "Engine/Render/DrawList.h"
@@ -21,7 +20,7 @@ bool BattleSurround::init(const BattleField& field) {
     return true;
 }
 
-void BattleSurround::raiseWalls(const DataMatrix<BlockData>& blocks) {
+void BattleSurround::raiseStone(const DataMatrix<BlockData>& blocks) {
     std::vector<const BlockData*> walls;
     for (const auto& [x, column] : blocks) {
         for (const auto& [y, block] : column) {
@@ -60,15 +59,15 @@ void BattleSurround::laySideFloors(const Node* scrolling) {
     }
 }
 
-// The field's floor is laid in whole cells from the start of the battle, and scrolls with its objects. The
-// strip scrolls with them, so that it glides as they do in the frames between two steps. Within it the floors
-// go back by whole cells as it moves on, three at a time: so long a move is a leap, drawn where it ends.
+// The strip moves with the field's floor, so that between two steps the side floors glide as that floor does,
+// and each time it has moved on by three cells the floors leap back by as much within it, to stay beside the
+// field.
 void BattleSurround::keepSideFloorsInStep() {
     if (!sideFloorStrip) return;
     const float scrolled = floorScroll->position().x;
     const float goneBack = scrolled - std::fmod(scrolled, float(CellsGoneBack * CellSize));
     sideFloorStrip->setX(scrolled);
-    for (const auto& [floor, x] : sideFloors) floor->setX(x - goneBack);
+    for (const auto& [floor, x] : sideFloors) floor->leapTo({x - goneBack, floor->position().y});
 }
 
 void BattleSurround::update(float dt, float weight) {
@@ -113,8 +112,8 @@ BattleSurround* BattleField::addSurround(const DataMatrix<BlockData>& blocks) {
         }
     }
     auto* surround = BattleSurround::create(*this);
-    addChild(surround, World::Background, World::Surround);
-    surround->raiseWalls(blocks);
+    addChild(surround, World::Background, Surround);
+    surround->raiseStone(blocks);
     return surround;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/Game/Boss/Manager/BattleData.h"
+#include "Classes/Game/Layers/Play/World.h"
 #include "Classes/Game/Manager/DMBackDelegate.h"
 #include "Engine/Scene/Node.h"
 
@@ -19,10 +20,13 @@ public:
     bool init(const BattleField& field);
 
     void follow(DMBackDelegate* backdrop) { fieldBackdrop = backdrop; }
-    void raiseWalls(const DataMatrix<BlockData>& blocks);
+    // Raises stone up to the window's top: the walls on above a lower field, or beyond the ends of a field
+    // that has no walls.
+    void raiseStone(const DataMatrix<BlockData>& blocks);
     // The field's own floor scrolls with the node given.
     void laySideFloors(const engine::Node* scrolling);
-    // After every tick: the backdrop is not updated in the tick in which the floor stops.
+    // Moves the side floors on with the field's floor; it is called after every tick, because the backdrop is
+    // not updated in the tick in which that floor stops.
     void keepSideFloorsInStep();
 
     void update(float dt, float weight) override;
@@ -54,6 +58,9 @@ private:
 // only by the window's edges above and below.
 class BattleField : public engine::Node {
 public:
+    // Its child besides the world's: the surround, which is drawn with the background.
+    enum FieldTag : int { Surround = World::Damage + 1 };
+
     static BattleField* create() { return engine::make<BattleField>(); }
     bool init();
 

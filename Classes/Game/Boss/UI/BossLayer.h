@@ -12,10 +12,10 @@ public:
     static BossLayer* create(int /*stageId*/, int bossId, BossLayerDelegate* delegate) {
         return engine::make<BossLayer>(bossId, delegate);
     }
-    // Its own children, and the damage effect, which is the field's; each tag is also the z-order. The
-    // background, the objects and the hero are the field's too, with the world's tags.
-    enum BattleLayerTags { Field = 1, Damage = World::Damage, Curtain, Button };
-    BossLayer() : PlayLayer({Damage, Curtain, Button}) {}
+    // Its own children; each tag is also the z-order. The background, the objects, the hero and the damage
+    // effect are the field's, with the world's tags.
+    enum BattleLayerTags { Field = 1, Curtain, Button };
+    BossLayer() : PlayLayer({Curtain, Button}) {}
     bool init(int bossId, BossLayerDelegate* scene);
 
     BossManager* getManager() const { return manager; }

@@ -27,7 +27,7 @@ void MountainsLayer::renew() {
     Sprite* first = sprites.front();
     if (onSet(first->position().x) + HalfWidth >= view.minX()) return;
 
-    first->setX(nextX);
+    first->leapTo({nextX, first->position().y});
     nextX += Spacing;
     sprites.pop_front();
     sprites.push_back(first);

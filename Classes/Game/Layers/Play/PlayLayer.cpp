@@ -120,8 +120,8 @@ void PlayLayer::setPlayerPositionY(float y) {
 void PlayLayer::boundPlayer() { CommonFunction::myEffectPlayWithFile("SE_Wall.mp3"); }
 
 void PlayLayer::showDamageEffect(const Point& position) {
-    if (world().child(ownTags.damage)) return;
-    Sprite* flash = world().addTagged(Sprite::create("main_effect_damage.png"), ownTags.damage, position);
+    if (world().child(Damage)) return;
+    Sprite* flash = world().addTagged(Sprite::create("main_effect_damage.png"), Damage, position);
     flash->run(sequence(scaleTo(0.1f, 1.2f), together(scaleTo(0.5f, 0.4f), fadeOut(0.5f)), removeSelf()));
 }
 

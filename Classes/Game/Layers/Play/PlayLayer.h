@@ -13,20 +13,19 @@ class PlayLayer : public engine::Layer,
                   public virtual PlayDelegate,
                   public PlayerDelegate {
 public:
-    // The children of a stage's play layer, which is its world; each tag is also the z-order. A battle has
-    // neither pipe fronts nor switch text, and numbers the children above its hero on.
+    // The children of a stage's play layer, which is its world; each tag is also the z-order. A battle's
+    // world is its field, and its layer numbers its own children itself.
     enum GameLayerTags {
         Background = World::Background,
         Objects = World::Objects,
         Hero = World::Hero,
         PipeFronts,
-        Damage,
+        Damage = World::Damage,
         Curtain,
         SwitchText,
         Button
     };
     struct OwnTags {
-        int damage;
         int curtain;
         int button;
     };

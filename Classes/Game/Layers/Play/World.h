@@ -6,11 +6,9 @@
 // scales the run's coordinates in the window.
 namespace World {
 
-// The children that a stage's world and a battle's have. Each tag is also the z-order.
-enum Tag : int { Background = 1, Objects, Hero };
-// A battle's field has the damage effect above its hero, and the surround, which is drawn with the
-// background, after it.
-enum FieldTag : int { Damage = Hero + 1, Surround };
+// The children that a stage's world and a battle's have. Each tag is also the z-order. The damage effect is
+// drawn above the rest, and leaves a place between it and the hero for the fronts of a stage's pipes.
+enum Tag : int { Background = 1, Objects, Hero, Damage = Hero + 2 };
 
 // The window, in the coordinates of a world whose parent has the window's.
 inline engine::Rect window(const engine::Node& world) {

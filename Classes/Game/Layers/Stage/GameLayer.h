@@ -10,7 +10,7 @@ public:
     static GameLayer* create(_GameMode mode, int stageId, GameLayerDelegate* delegate) {
         return engine::make<GameLayer>(mode, stageId, delegate);
     }
-    GameLayer() : PlayLayer({Damage, Curtain, Button}) {}
+    GameLayer() : PlayLayer({Curtain, Button}) {}
     bool init(_GameMode mode, int stageId, GameLayerDelegate* scene);
 
     DataManager* getManager() const { return manager; }

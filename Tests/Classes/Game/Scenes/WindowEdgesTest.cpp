@@ -13,10 +13,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int PixelsPerUnit = 2;
-constexpr int SeaProbeInset = 12 * PixelsPerUnit;  // where the sea surely is, if it is anywhere
-constexpr int SeaRows = 4 * PixelsPerUnit;         // at the bottom, where the sea has no waves
-constexpr int BandRows = 8 * PixelsPerUnit;        // more black than a sky of colour ever shows at an edge
+constexpr int SeaProbeInset = 12 * EngineTest::PixelsPerUnit;  // where the sea surely is, if it is anywhere
+constexpr int SeaRows = 4 * EngineTest::PixelsPerUnit;         // at the bottom, where the sea has no waves
+// More black than a sky of colour ever shows at an edge.
+constexpr int BandRows = 8 * EngineTest::PixelsPerUnit;
 
 enum class Edge { Left, Right };
 enum class Sea { Nowhere, Left, Both };  // along which edges the sea runs at the bottom

@@ -4,6 +4,7 @@
 
 #include "Classes/App/Services/PrivateUserDefault.h"
 #include "Classes/App/Services/ResultManager.h"
+#include "Classes/Game/Boss/Manager/BattleMetrics.h"
 #include "Classes/Game/Boss/UI/BossHelpLayer.h"
 #include "Classes/Game/Boss/UI/BossLayer.h"
 #include "Classes/Game/Boss/UI/BossSprite.h"
@@ -34,16 +35,31 @@ const engine::Label* firstLabelIn(const engine::Node* node) {
     return nullptr;
 }
 
+// Where the centre of a pixel of a picture of the window is in the window, which the picture's whole pixels
+// cover.
+engine::Point pixelCentre(const engine::Image& picture, int column, int row) {
+    const engine::Size window = engine::windowSize();
+    return {(column + 0.5f) * window.width / picture.width,
+            window.height - (row + 0.5f) * window.height / picture.height};
+}
+
+// The pixels of a picture of the window whose centres lie in the box.
+int pixelsIn(const engine::Image& picture, engine::Rect box) {
+    int count = 0;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column)
+            count += box.contains(pixelCentre(picture, column, row));
+    }
+    return count;
+}
+
 // The pixels that differ between two pictures of the window, inside the box and outside it.
 std::pair<int, int> differences(const engine::Image& one, const engine::Image& other, engine::Rect box) {
-    constexpr float PixelsPerUnit = 2;
     int inside = 0, outside = 0;
     for (int row = 0; row < one.height; ++row) {
         for (int column = 0; column < one.width; ++column) {
             if (one.colorAt(column, row) == other.colorAt(column, row)) continue;
-            const engine::Point centre{(column + 0.5f) / PixelsPerUnit,
-                                       engine::windowSize().height - (row + 0.5f) / PixelsPerUnit};
-            ++(box.contains(centre) ? inside : outside);
+            ++(box.contains(pixelCentre(one, column, row)) ? inside : outside);
         }
     }
     return {inside, outside};
@@ -99,7 +115,7 @@ TEST_P(BattleScreen, HeroWhoNeverJumpsLosesATryAndScoresNothing) {
     runFor(0.1f);
     keepPicture(format("boss-%d-lost", boss));
 
-    EXPECT_TRUE(bossLayer()->getField()->child(BossLayer::Damage));
+    EXPECT_TRUE(bossLayer()->getField()->child(World::Damage));
     EXPECT_THAT(java.calls,
                 ElementsAre("showIconAd(0)", "showIconAd(0)", format("reportScore(0, %d)", stage)));
     EXPECT_EQ(PrivateUserDefault::getStageTrials(stage), 1);
@@ -128,15 +144,15 @@ TEST_P(BattleScreen, CountsAtTheirLimitInAHandEditedFileStayThere) {
 
 TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
     enter();
-    EXPECT_TRUE(playScene()->child<BossHelpLayer>(5));
-    EXPECT_TRUE(playLayer()->child<ControllerSprite>(6));
+    EXPECT_TRUE(playScene()->child<BossHelpLayer>(BossScene::HelpOverlay));
+    EXPECT_TRUE(playLayer()->child<ControllerSprite>(BossLayer::Button));
     const engine::Point start = bossData().position;
     runFor(1);
     EXPECT_EQ(bossData().position, start);
 
     ASSERT_TRUE(startPlay());
     ASSERT_TRUE(openPause());
-    EXPECT_TRUE(playScene()->child<PauseLayer>(6));
+    EXPECT_TRUE(playScene()->child<PauseLayer>(BossScene::PauseOverlay));
     const engine::Point paused = bossData().position;
     sounds.clear();
     runFor(1);
@@ -157,7 +173,6 @@ TEST_P(BattleScreen, BossWaitsForTheHelpAndThePause) {
 TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
     needGraphics();
     using engine::Rect;
-    constexpr float PixelsPerUnit = 2;
     constexpr float AFloorRow = 50;  // in the field, through the middle of a row of the floor's cells
     struct Case {
         float width;
@@ -178,11 +193,13 @@ TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
         const engine::Image shown = picture();
         for (const int tag : {int(World::Objects), int(World::Hero)}) field->child(tag)->setVisible(false);
         const engine::Image hidden = picture();
+        // The objects and the hero cover from 18 to 28 percent of the field's pixels here, in every battle.
+        constexpr float LeastCovered = 0.15f;
         const auto [inside, outside] = differences(shown, hidden, arena);
-        EXPECT_GT(inside, 0.2f * box.size.width * box.size.height) << width;
+        EXPECT_GT(inside, LeastCovered * pixelsIn(shown, box)) << width;
         EXPECT_EQ(outside, 0) << width;
         // The field's floor across the whole arena, seen without the floor beside it, which goes on under it.
-        if (engine::Node* surround = field->child(World::Surround)) surround->setVisible(false);
+        if (engine::Node* surround = field->child(BattleField::Surround)) surround->setVisible(false);
         const engine::Image bare = picture();
         const int row = int((320 - field->toWindow()({0, AFloorRow}).y) * PixelsPerUnit);
         const int left = int(arena.minX() * PixelsPerUnit), right = int(arena.maxX() * PixelsPerUnit);
@@ -192,7 +209,7 @@ TEST_P(BattleScreen, ShowsTheWholeFieldWithItsWallsAndNothingBeyondIt) {
         EXPECT_EQ(floorless, 0) << "columns without the floor at " << width;
         if (width < 768 || boss == 3) continue;  // the scrolling battle has no walls
         const Rect wallPastTheEnd{{668, 100}, {12, 220}};
-        EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * 12 * 220 * 4);
+        EXPECT_GT(differences(shown, hidden, wallPastTheEnd).first, 0.9f * pixelsIn(shown, wallPastTheEnd));
     }
 }
 
@@ -203,7 +220,7 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
     enter();
     ASSERT_TRUE(startPlay());
     BattleField* field = bossLayer()->getField();
-    auto* objects = field->child(PlayLayer::Objects);
+    auto* objects = field->child(World::Objects);
     engine::Node* boss = nullptr;
     for (engine::Node* each : objects->children()) {
         if (dynamic_cast<BossSprite*>(each)) boss = each;
@@ -219,10 +236,8 @@ TEST_P(BattleScreen, AtFourToThreeWhatHoversAboveTheFieldShows) {
     ASSERT_FLOAT_EQ(top, 280);
     const engine::Rect above{{box.minX(), top}, {box.size.width, std::min(box.maxY(), 320.f) - top}};
     const engine::Rect within{box.origin, {box.size.width, top - box.minY()}};
-    constexpr float PixelsPerSquareUnit = 4;
     for (const auto& [part, where] : {std::pair{above, "above the field"}, {within, "within it"}}) {
-        EXPECT_GT(differences(shown, hidden, part).first,
-                  0.25f * part.size.width * part.size.height * PixelsPerSquareUnit)
+        EXPECT_GT(differences(shown, hidden, part).first, 0.25f * pixelsIn(shown, part))
             << "pixels of the boss " << where;
     }
     EXPECT_EQ(differences(shown, hidden, box).second, 0) << "pixels beyond the boss's box";
@@ -267,12 +282,11 @@ TEST_P(BattleScreen, AFramedBattleIsDrawnInPlaceAtTheCostOfOneThatFillsTheWindow
 TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
     if (boss == 3) GTEST_SKIP() << "the scrolling battle has no walls";
     needGraphics();
-    constexpr int PixelsPerUnit = 2;
     setWindowWidth(426);
     enter();
     BattleField* field = bossLayer()->getField();
     const engine::Image shown = picture();
-    field->child(World::Surround)->setVisible(false);
+    field->child(BattleField::Surround)->setVisible(false);
     const engine::Image withoutSurround = picture();
     // The walls' cells across the field's ends, in the window's top row of pixels.
     for (const int column : {10 * PixelsPerUnit, 415 * PixelsPerUnit}) {
@@ -286,7 +300,7 @@ TEST_P(BattleScreen, AtFourToThreeTheWallsGoOnUpToTheWindowsTop) {
 // two steps as well, and once it has stopped with the boss's fall.
 TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
     needGraphics();
-    constexpr int PixelsPerUnit = 2, Cell = 20 * PixelsPerUnit, Right = 768 * PixelsPerUnit;
+    constexpr int Cell = 20 * PixelsPerUnit, Right = 768 * PixelsPerUnit;
     // In the picture, from the top: within the floor's cells.
     static constexpr int FloorRows[] = {460, 500, 540};
     // The columns that must show the same floor as a cell to their right: across the field's edges, and at
@@ -295,10 +309,11 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
                                                         {100 * PixelsPerUnit - Cell, 2 * Cell},
                                                         {668 * PixelsPerUnit - Cell, 2 * Cell},
                                                         {Right - 2 * Cell, Cell}};
-    const auto expectInStep = [](const std::string& when) {
+    // In the frame drawn that far from the last step to the next.
+    const auto expectInStep = [](const std::string& when, float blend = 1) {
         engine::Node* button = bossLayer()->child(BossLayer::Button);
         button->setVisible(false);
-        const engine::Image shown = picture();
+        const engine::Image shown = pictureBetweenSteps(blend);
         button->setVisible(true);
         for (const auto& [first, count] : Stretches) {
             int unlike = 0;
@@ -314,7 +329,7 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
         boss == 3 ? 30 : 1;  // 60 units, the most that the side floors go back by at a time
     setWindowWidth(768);
     enter();
-    const engine::Node* objects = bossLayer()->getField()->child(PlayLayer::Objects);
+    const engine::Node* objects = bossLayer()->getField()->child(World::Objects);
     float scrolled = 0;
     constexpr int WrapsSeen = 4;  // past the ends of as many cells
     int lastTick = 0, wraps = boss == 3 ? 0 : WrapsSeen;
@@ -324,11 +339,12 @@ TEST_P(BattleScreen, OnAWideScreenTheFloorGoesOnBesideTheFieldInStepWithIt) {
             std::exchange(lastTick, ticks) != ticks)
             expectInStep(format("while it scrolls, at tick %d", ticks));
         const float before = std::exchange(scrolled, objects->position().x);
-        // A frame drawn halfway to the next step, after one in which the floor has passed a cell's end.
+        // Frames drawn between a step in which the floor has passed a cell's end and the next. Not halfway,
+        // where one that glided back by two cells would look in step.
         if (std::fmod(scrolled, 20.f) > std::fmod(before, 20.f) && wraps < WrapsSeen) {
             ++wraps;
-            engine::mainLoop().advance(StepSeconds / 2);
-            expectInStep("between two steps");
+            for (const float blend : {1 / 3.f, 2 / 3.f})
+                expectInStep(format("%.2f of the way between two steps", blend), blend);
         }
         if (ticks > ScrollFrom && before == scrolled && !std::exchange(hasStopped, true))
             expectInStep("once it has stopped");
@@ -358,7 +374,7 @@ TEST_P(BattleScreen, IsWonByTouchesWhereTheButtonIsDrawnOnEveryShape) {
             }
             ASSERT_TRUE(ring);
             EXPECT_NEAR(ring->stencil()->position().x,
-                        field->toWindow()(field->child(PlayLayer::Hero)->position()).x, 0.01f)
+                        field->toWindow()(field->child(World::Hero)->position()).x, 0.01f)
                 << width;
         }));
         EXPECT_EQ(bossData().hitPoints, 0) << width;
@@ -380,21 +396,49 @@ INSTANTIATE_TEST_SUITE_P(Frappi, ScrollingBattle, Values(3));
 
 }  // namespace
 
+// In a window wider than the field, the battle that has no walls has stone beyond each end of its field, as
+// wide as a wall and from the field's floor to the window's top, and none of it within the field.
+TEST_P(ScrollingBattle, OnAWideScreenStoneStandsWhollyBeyondTheFieldsEnds) {
+    needGraphics();
+    for (const float width : {2560.f / 1080 * 320, 768.f}) {
+        setWindowWidth(width);
+        enter();
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        BattleField* field = bossLayer()->getField();
+        bossLayer()->child(BossLayer::Button)->setVisible(false);
+        const engine::Image shown = picture();
+        field->child(BattleField::Surround)->setVisible(false);
+        const engine::Image bare = picture();
+        const engine::Rect box = field->box();
+        const float floorTop = field->toWindow()({0, BattleMetrics::FloorTop}).y;
+        const engine::Size stone{BattleMetrics::WallWidth, engine::windowSize().height - floorTop};
+        for (const float end : {box.minX(), box.maxX()}) {
+            const bool isLeft = end == box.minX();
+            const engine::Rect beyond{{isLeft ? end - stone.width : end, floorTop}, stone};
+            const engine::Rect within{{isLeft ? end : end - stone.width, floorTop}, stone};
+            EXPECT_EQ(pixelsIn(shown, beyond) - differences(shown, bare, beyond).first, 0)
+                << "pixels without stone beyond " << end << " at " << width;
+            EXPECT_EQ(differences(shown, bare, within).first, 0)
+                << "pixels of stone within the field at " << end << " at " << width;
+        }
+    }
+}
+
 // At 2560 x 1080 pixels the field ends 95 units in from the window's edges. The gates that are cut at its
 // ends come in from behind stone at the right end and go behind it at the left, and nowhere at a line in
 // mid-air.
 TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds) {
     needGraphics();
-    constexpr float PixelsPerUnit = 2;
     setWindowWidth(2560.f / 1080 * 320);
     enter();
     const BattleField* field = bossLayer()->getField();
-    engine::Node* surround = field->child(World::Surround);
+    engine::Node* surround = field->child(BattleField::Surround);
     ASSERT_TRUE(surround);
     const engine::Rect box = field->box();
     std::set<float> endsSeen;
     ASSERT_TRUE(playRecordedBattle(boss, [&](int) {
-        for (const engine::Node* each : field->child(PlayLayer::Objects)->children()) {
+        for (const engine::Node* each : field->child(World::Objects)->children()) {
             if (!dynamic_cast<const GateSprite*>(each) || !each->isShowing()) continue;
             const engine::Rect gate = each->toWindow().bounds({}, each->size());
             for (const float end : {box.minX(), box.maxX()}) {

@@ -102,10 +102,7 @@ TEST(Folders, ASecondGameOnTheSameProgressSaysSoAndPlaysWithItButSavesNothing) {
 
 TEST(Folders, TheLaunchRemovesWhatSavesOfTheSharedPictureLeft) {
     const DataHome home;
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    const Files::Path left = home.folder / format("bestshot.jpg.new-%d-0", int(ended));
+    const Files::Path left = home.folder / format("bestshot.jpg.new-%d-0", int(endedGame()));
     ASSERT_TRUE(Files::write(left, "\xFF\xD8\xFF"));
     makeOlder(left, std::chrono::minutes(2));
 
@@ -142,19 +139,20 @@ TEST(Folders, ALaunchAgainKeepsTheProgressForThisGame) {
 
 // Said once as the game starts, which then saves nothing, rather than at every save.
 TEST(Folders, AFolderForTheProgressThatCannotBeMadeIsSaidOnceAndWhy) {
-    if (!mayActAsAnotherUser()) GTEST_SKIP() << "needs a user whose account's home folder is not there";
+    if (!mayActAsAnotherUser() || std::filesystem::is_directory(nobodysHome()))
+        GTEST_SKIP() << "needs a user whose account's home folder is not there";
     const TempFolder data;
     ASSERT_EQ(chmod(data.path.c_str(), 0755), 0);
-    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+    const std::string accountsHome = nobodysHome();
+    const std::tuple<const char*, std::function<void()>, std::string, std::string> cases[] = {
         {"a data folder that is not writable", [&] { setenv("XDG_DATA_HOME", data.path.c_str(), true); },
-         data.path.string() + "/quillmoor for the game's progress cannot be made: Permission denied"},
+         data.path.string() + "/quillmoor for the game's progress cannot be made: ", "Permission denied"},
         {"no HOME, and an account whose home is not there",
          [] { unsetenv("XDG_DATA_HOME"), unsetenv("HOME"); },
-         "/nonexistent/.local/share/quillmoor for the game's progress cannot be made: HOME is not set, and "
-         "the "
-         "account's home folder /nonexistent is not there"},
+         accountsHome + "/.local/share/quillmoor for the game's progress cannot be made: ",
+         "HOME is not set, and the account's home folder " + accountsHome + " is not there"},
     };
-    for (const auto& [name, set, fault] : cases) {
+    for (const auto& [name, set, folder, fault] : cases) {
         const auto launch = [&] {
             set();
             const LogRecord log;
@@ -162,7 +160,7 @@ TEST(Folders, AFolderForTheProgressThatCannotBeMadeIsSaidOnceAndWhy) {
             Store::shared().set("tries", 2);
             EXPECT_FALSE(Store::shared().flush());
             EXPECT_THAT(log.errors,
-                        ElementsAre(AllOf(HasSubstr(fault), HasSubstr("saves nothing in this run"))))
+                        ElementsAre(AllOf(HasSubstr(folder + fault), HasSubstr("saves nothing in this run"))))
                 << name;
         };
         EXPECT_TRUE(passesAsNobody(launch)) << name;

@@ -150,14 +150,6 @@ std::string nextTemporaryName(const Store& store, const Files::Path& folder) {
 // As if it had been left there two minutes ago.
 void ageByTwoMinutes(const Files::Path& at) { makeOlder(at, std::chrono::minutes(2)); }
 
-// A process that has ended, whose number no process has yet.
-pid_t endedGame() {
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    return ended;
-}
-
 // Sorted.
 std::vector<std::string> namesIn(const Files::Path& folder) {
     std::vector<std::string> names;
@@ -632,6 +624,18 @@ TEST(StoreUsers, TheFileKeepsItsOwnerWhereTheGameMayGiveIt) {
             saveAndLook();
         }
     }
+}
+
+// Were it to unwind instead, the rest of the tests would run there as that user.
+TEST(AnotherUser, APartThatThrowsFailsThereAndEndsItsProcess) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "only the system's owner can run as another user";
+    struct Unwound {
+        ~Unwound() {
+            if (getpid() != test) _exit(0);
+        }
+        const pid_t test = getpid();
+    } const unwound;
+    EXPECT_FALSE(passesAsNobody([] { throw std::runtime_error("no such file"); }));
 }
 
 TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {

@@ -1,7 +1,5 @@
 #include "Classes/Game/Scenes/EndingScene.h"
 
-#include <sys/stat.h>
-
 #include <functional>
 
 #include "Classes/App/Services/PrivateUserDefault.h"
@@ -10,6 +8,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Random.h"
+#include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/FrontEndTest.h"
 #include "Tests/Support/LogRecord.h"
 
@@ -168,7 +167,7 @@ TEST_F(Result, SharingHandsJavaAJpegOfThePictureWithoutTheButtons) {
 TEST_F(Result, NothingIsSharedWhenTheFileCannotBeWritten) {
     needGraphics();
     const std::filesystem::path pipe = writableFolder / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    makePipe(pipe);
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a folder", [&] { std::filesystem::create_directory(screenshot); }},
         {"a link to a named pipe", [&] { std::filesystem::create_symlink(pipe, screenshot); }},

@@ -162,6 +162,7 @@ TEST(Folders, AFolderForTheProgressThatCannotBeMadeIsSaidOnceAndWhy) {
             EXPECT_THAT(log.errors,
                         ElementsAre(AllOf(HasSubstr(folder + fault), HasSubstr("saves nothing in this run"))))
                 << name;
+            EXPECT_EQ(Files::writableFolderFault(), fault) << name;
         };
         EXPECT_TRUE(passesAsNobody(launch)) << name;
     }

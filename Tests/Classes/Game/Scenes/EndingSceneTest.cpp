@@ -13,6 +13,7 @@
 #include "Tests/Support/LogRecord.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -186,6 +187,25 @@ TEST_F(Result, NothingIsSharedWhenTheFileCannotBeWritten) {
         EXPECT_EQ(std::filesystem::status(screenshot).type(), kind) << name;
         std::filesystem::remove(screenshot);
     }
+}
+
+// As when the launch has found that the folder cannot be made, and has said why.
+TEST_F(Result, NothingIsSharedNorAnyFolderMadeWhereTheFolderCannotBeMade) {
+    needGraphics();
+    const std::filesystem::path folder = writableFolder / "home/.local/share/quillmoor";
+    const std::string fault = "HOME is not set, and the account's home folder " +
+                              (writableFolder / "home").string() + " is not there";
+    Files::setWritableFolder(folder, fault);
+    showResult(1, true);
+    java.calls.clear();
+
+    const LogRecord log;
+    tapPicture("ending_icon_twitter.png");
+    step(2);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr((folder / "bestshot.jpg").string() + " is not saved"),
+                                              HasSubstr(fault))));
+    EXPECT_THAT(java.calls, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(writableFolder.path));
 }
 
 TEST_F(Result, NothingIsSharedForAScreenThatHasGoneMeanwhile) {

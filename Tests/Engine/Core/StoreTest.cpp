@@ -661,32 +661,41 @@ TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {
     }
 }
 
-// Each is said once as the game starts, and each failed save says the same.
-TEST_F(StoreFile, WhatKeepsASaveFromBeingMadeIsSaidAsItIs) {
-    const Files::Path saves = folder / "saves", progress = saves / "progress.json";
-    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+// Each is said once as the game starts, and saves say nothing more until it is mended.
+TEST_F(StoreFile, WhatKeepsASaveFromBeingMadeIsSaidOnceAsItIs) {
+    const Files::Path saves = folder / "saves", progress = saves / "progress.json",
+                      nowhere = folder / "nowhere";
+    const auto makeNowhere = [&] { std::filesystem::create_directory(nowhere); };
+    const std::tuple<const char*, std::function<void()>, std::string, std::function<void()>> cases[] = {
         {"a file for the folder", [&] { Files::write(saves, "x"); },
-         saves.string() + " is a regular file, not a folder"},
-        {"a folder that is a link to nothing",
-         [&] { std::filesystem::create_symlink(folder / "nowhere", saves); },
-         saves.string() + " is a link to " + (folder / "nowhere").string() + ", which does not exist"},
+         saves.string() + " is a regular file, not a folder",
+         [&] { std::filesystem::remove(saves), std::filesystem::create_directory(saves); }},
+        {"a folder that is a link to nothing", [&] { std::filesystem::create_symlink(nowhere, saves); },
+         saves.string() + " is a link to " + nowhere.string() + ", which does not exist", makeNowhere},
         {"a link into a folder that does not exist",
          [&] {
              std::filesystem::create_directory(saves);
-             std::filesystem::create_symlink(folder / "nowhere/progress.json", progress);
+             std::filesystem::create_symlink(nowhere / "progress.json", progress);
          },
-         "there is no folder " + (folder / "nowhere").string()},
+         "there is no folder " + nowhere.string(), makeNowhere},
     };
-    for (const auto& [name, make, fault] : cases) {
+    for (const auto& [name, make, fault, mend] : cases) {
         make();
         const LogRecord log;
         Store store(progress);
-        store.set("tries", 1);
-        EXPECT_FALSE(store.flush()) << name;
+        for (int tries = 1; tries <= 4; ++tries) {
+            store.set("tries", tries);
+            EXPECT_FALSE(store.flush()) << name;
+        }
         EXPECT_THAT(log.errors,
-                    ElementsAre(AllOf(HasSubstr(progress.string() + " cannot be made"), HasSubstr(fault)),
-                                AllOf(HasSubstr("cannot write " + progress.string()), HasSubstr(fault))))
+                    ElementsAre(AllOf(HasSubstr(progress.string() + " cannot be made"), HasSubstr(fault))))
             << name;
+
+        mend();
+        EXPECT_TRUE(store.flush()) << name;
+        EXPECT_EQ(Store(progress).get("tries", 0), 4) << name;
+        EXPECT_EQ(log.errors.size(), 1u) << name;
         std::filesystem::remove_all(saves);
+        std::filesystem::remove_all(nowhere);
     }
 }

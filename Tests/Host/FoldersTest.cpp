@@ -55,6 +55,14 @@ pid_t runAnotherGame(int (&ready)[2], int (&end)[2]) {
     return game;
 }
 
+// Whether a game holds the folder, as this one or another.
+bool isHeld(const Files::Path& folder) {
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isRefused = flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(opened);
+    return isRefused;
+}
+
 // Whether the process waits for a lock that another holds.
 bool isWaitingForALock(pid_t process) {
     std::ifstream locks("/proc/locks");
@@ -135,6 +143,82 @@ TEST(Folders, ALaunchAgainKeepsTheProgressForThisGame) {
     char any;
     EXPECT_EQ(read(taken[0], &any, 1), 0) << "the other game took the folder";
     close(taken[0]);
+}
+
+// A game that moves to another folder, as when launched again with another XDG_DATA_HOME, finds the other
+// game there; it plays on without saving, and lets no game take its own folder meanwhile.
+TEST(Folders, AGameKeepsItsFolderUntilItHoldsAnother) {
+    const DataHome home;
+    const TempFolder othersData;
+    const Files::Path others = othersData / "quillmoor";
+    setenv("XDG_DATA_HOME", othersData.path.c_str(), true);
+    int ready[2], end[2];
+    const pid_t other = runAnotherGame(ready, end);
+    char isSaved = 0;
+    ASSERT_EQ(read(ready[0], &isSaved, 1), 1);
+    const auto launchIn = [](const TempFolder& data) {
+        setenv("XDG_DATA_HOME", data.path.c_str(), true);
+        host::Folders::openSavedProgress();
+    };
+
+    launchIn(home.data);
+    {
+        const LogRecord log;
+        launchIn(othersData);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("another game is running with its progress in " +
+                                                      others.string())));
+        EXPECT_TRUE(isHeld(home.folder)) << "this game let its folder go";
+    }
+    launchIn(home.data);
+    Store::shared().set("tries", 2);
+    EXPECT_TRUE(Store::shared().flush());
+    EXPECT_EQ(Store(home.progress).get("tries", 0), 2);
+    EXPECT_EQ(Store(others / "progress.json").get("tries", 0), 0);
+
+    close(end[1]);
+    int status = -1;
+    waitpid(other, &status, 0);
+    close(ready[0]);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(isHeld(home.folder));
+    EXPECT_FALSE(isHeld(others));
+}
+
+// The progress of the launch before is not the one that this launch would have read.
+TEST(Folders, ALaunchAgainWhoseFolderCannotBeMadeStartsAfreshAndSavesNothing) {
+    const DataHome home;
+    host::Folders::openSavedProgress();
+    Store::shared().set("tries", 2);
+    ASSERT_TRUE(Store::shared().flush());
+    const Files::Path file = home.data / "file";
+    ASSERT_TRUE(Files::write(file, "x"));
+    setenv("XDG_DATA_HOME", file.c_str(), true);
+    const LogRecord log;
+
+    host::Folders::openSavedProgress();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr(file.string() + " is a regular file, not a folder")));
+    EXPECT_THAT(Files::writableFolderFault(), HasSubstr(file.string() + " is a regular file"));
+    EXPECT_EQ(Store::shared().get("tries", 0), 0);
+    Store::shared().set("tries", 3);
+    EXPECT_FALSE(Store::shared().flush());
+    EXPECT_EQ(Store(home.progress).get("tries", 0), 2);
+}
+
+// As in a container, whose password file may name a home folder that is not there.
+TEST(Folders, TheProgressLiesUnderHomeThoughTheAccountsHomeIsNotThere) {
+    if (!mayActAsAnotherUser() || std::filesystem::is_directory(nobodysHome()))
+        GTEST_SKIP() << "needs a user whose account's home folder is not there";
+    const TempFolder home;
+    ASSERT_EQ(chown(home.path.c_str(), Nobody, Nobody), 0);
+    const auto launch = [&] {
+        unsetenv("XDG_DATA_HOME");
+        setenv("HOME", home.path.c_str(), true);
+        host::Folders::openSavedProgress();
+        Store::shared().set("tries", 2);
+        EXPECT_TRUE(Store::shared().flush());
+        EXPECT_EQ(Store(home / ".local/share/quillmoor/progress.json").get("tries", 0), 2);
+    };
+    EXPECT_TRUE(passesAsNobody(launch));
 }
 
 // Said once as the game starts, which then saves nothing, rather than at every save.

@@ -541,6 +541,9 @@ TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
          R"({"tries": 1, "a": 2, "sound": false, "a": null, "tries": 3, "tries": 3})",
          {": a is there more than once; its last value is kept", ": a held null",
           ": tries is there more than once"}},
+        {"a repeated key alone",
+         R"({"tries": 1, "sound": false, "tries": 3})",
+         {": tries is there more than once; its last value is kept"}},
     };
     for (const auto& [name, text, lines] : cases) {
         Files::write(file, text);
@@ -624,6 +627,25 @@ TEST(StoreUsers, TheFileKeepsItsOwnerWhereTheGameMayGiveIt) {
             saveAndLook();
         }
     }
+}
+
+// A player who is not the system's owner reads at the next launch what the game made at the last.
+TEST(StoreUsers, ANewFileHasThePermissionsThatTheUmaskLeavesAndItsUserReadsIt) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "only the system's owner can run as another user";
+    const TempFolder saves;
+    ASSERT_EQ(chown(saves.path.c_str(), Nobody, Nobody), 0);
+    const Files::Path file = saves / "progress.json";
+    const Umask usual(022);
+    const auto saveAndLaunchAgain = [&] {
+        Store store(file);
+        store.set("tries", 2);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(permissionsOf(file), 0644u);
+        const LogRecord log;
+        EXPECT_EQ(Store(file).get("tries", 0), 2);
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+    };
+    EXPECT_TRUE(passesAsNobody(saveAndLaunchAgain));
 }
 
 // Were it to unwind instead, the rest of the tests would run there as that user.

@@ -11,6 +11,7 @@
 #include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/FrontEndTest.h"
 #include "Tests/Support/LogRecord.h"
+#include "Tests/Support/Process.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -18,6 +19,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
+using testing::StartsWith;
 
 class Result : public FrontEndTest {
 protected:
@@ -143,6 +146,7 @@ TEST_F(Result, GoingToTheBackgroundClosesTheSplash) {
 
 TEST_F(Result, SharingHandsJavaAJpegOfThePictureWithoutTheButtons) {
     needGraphics();
+    const Umask usual(022);
     showResult(1, true);
     const Image onScreen = picture();
     java.calls.clear();
@@ -162,6 +166,13 @@ TEST_F(Result, SharingHandsJavaAJpegOfThePictureWithoutTheButtons) {
     };
     EXPECT_LT(differenceAt(20, 20), 20) << "sky";
     EXPECT_GT(differenceAt(2 * (568 - 42), 2 * (320 - 42)), 60) << "the ranking button";
+
+    // A player who is not the system's owner can read it too.
+    EXPECT_EQ(permissionsOf(screenshot), 0644u);
+    if (!mayActAsAnotherUser()) return;
+    ASSERT_EQ(chmod(writableFolder.path.c_str(), 0755), 0);
+    const auto readBack = [&] { EXPECT_THAT(Files::read(screenshot), Optional(StartsWith("\xFF\xD8\xFF"))); };
+    EXPECT_TRUE(passesAsNobody(readBack));
 }
 
 // What stands at the picture's name, or at the end of its links, is left as it is.

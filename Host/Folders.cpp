@@ -37,28 +37,31 @@ std::optional<Path> folderIn(const char* variable) {
     return std::nullopt;
 }
 
-Path accountsHome() {
+// The game's own folder for its files. Where neither XDG_DATA_HOME nor HOME is set, it lies in the account's
+// home folder, which the game looks at but never makes, as it may be one that is meant never to be there.
+struct GameFolder {
+    Path path;
+    std::optional<Path> accountsHome;
+};
+
+GameFolder gameFolder() {
+    const Path inData = "quillmoor", inHome = ".local/share/quillmoor";
+    if (const auto data = folderIn("XDG_DATA_HOME")) return {*data / inData, std::nullopt};
+    if (const auto home = folderIn("HOME")) return {*home / inHome, std::nullopt};
     const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : "/";
+    const Path home = user ? user->pw_dir : "/";
+    return {home / inHome, home};
 }
 
-Path dataFolder() {
-    if (const auto chosen = folderIn("XDG_DATA_HOME")) return *chosen;
-    const auto home = folderIn("HOME");
-    return (home ? *home : accountsHome()) / ".local/share";
-}
-
-// Empty once the folder is there; otherwise why it cannot be made. Without HOME the account's home folder is
-// not made, as it may be one that is meant never to be there, as /nonexistent.
-std::string make(const Path& folder) {
+// Makes the folder. Empty once it is there; otherwise why it cannot be made.
+std::string makeOrSayWhyNot(const GameFolder& folder) {
     std::error_code error;
-    if (!folderIn("XDG_DATA_HOME") && !folderIn("HOME") &&
-        !std::filesystem::is_directory(accountsHome(), error))
+    if (folder.accountsHome && !std::filesystem::is_directory(*folder.accountsHome, error))
         return format("HOME is not set, and the account's home folder %s is not there",
-                      accountsHome().c_str());
-    std::filesystem::create_directories(folder, error);
+                      folder.accountsHome->c_str());
+    std::filesystem::create_directories(folder.path, error);
     if (!error) return "";
-    const std::string fault = Files::whyItCannotBeMade(folder / "any");
+    const std::string fault = Files::whyItCannotBeMade(folder.path / "any");
     return fault.empty() ? error.message() : fault;
 }
 
@@ -70,7 +73,8 @@ bool isSameFile(int one, int other) {
 }
 
 // True unless another game that runs holds the folder. This game then holds it until it ends, and never
-// waits. Asked again, it keeps the folder that it holds.
+// waits. Asked again, it keeps the folder that it holds; asked for another, it lets the one that it holds go
+// only once it holds the other.
 bool isTheOnlyGameIn(const Path& folder) {
     static int held = -1;
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -101,9 +105,11 @@ bool Folders::findResources() {
 }
 
 void Folders::openSavedProgress() {
-    const Path folder = dataFolder() / "quillmoor";
-    Files::setWritableFolder(folder);
-    if (const std::string fault = make(folder); !fault.empty()) {
+    const GameFolder game = gameFolder();
+    const Path& folder = game.path;
+    const std::string fault = makeOrSayWhyNot(game);
+    Files::setWritableFolder(folder, fault);
+    if (!fault.empty()) {
         LOG_ERROR(
             "the folder %s for the game's progress cannot be made: %s; the game starts afresh and saves "
             "nothing in this run",

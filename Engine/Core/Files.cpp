@@ -22,6 +22,7 @@ using Path = Files::Path;
 
 Path resourceRoot;
 Path writableRoot;
+std::string writableRootFault;
 std::vector<Path> searchPaths;
 
 class OpenFile {
@@ -226,9 +227,14 @@ void Files::setResourceRoot(Path folder) { resourceRoot = std::move(folder); }
 
 void Files::setSearchPaths(std::vector<Path> folders) { searchPaths = std::move(folders); }
 
-void Files::setWritableFolder(Path folder) { writableRoot = std::move(folder); }
+void Files::setWritableFolder(Path folder, std::string fault) {
+    writableRoot = std::move(folder);
+    writableRootFault = std::move(fault);
+}
 
 const Path& Files::writableFolder() { return writableRoot; }
+
+const std::string& Files::writableFolderFault() { return writableRootFault; }
 
 std::optional<Path> Files::find(const std::string& name) {
     for (const Path& folder : searchPaths) {

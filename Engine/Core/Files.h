@@ -22,9 +22,12 @@ public:
     // The folders searched for a resource, in order: relative to the resource root, or absolute.
     static void setSearchPaths(std::vector<Path> folders);
 
-    // Where the game may keep files of its own.
-    static void setWritableFolder(Path folder);
+    // Where the game may keep files of its own, and why that folder cannot be made, where it cannot.
+    static void setWritableFolder(Path folder, std::string fault = "");
     static const Path& writableFolder();
+    // Empty where the writable folder is there or a write may make it; otherwise why it cannot be made, as
+    // found once, so that no write makes some of the folders on the way or says so again.
+    static const std::string& writableFolderFault();
 
     static std::optional<Path> find(const std::string& name);
     // A resource that must be there: its absence is an error in the log.

@@ -132,6 +132,8 @@ bool Store::set(const std::string& key, Value value) {
 
 bool Store::flush() const {
     if (file.empty() || access == Access::Reading) return false;
+    // Said once as the game started, which is enough until it is mended.
+    if (!unmakable.empty() && Files::whyItCannotBeMade(file) == unmakable) return false;
 
     // Indented for a reader, unless only the plain form fits in what the next launch reads.
     auto text = fileText<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(file, values, wholeNumbers);
@@ -207,10 +209,11 @@ void Store::leaveAlone(const std::string& fault) {
 
 // A link that leads nowhere yet, as to a folder that is synced, may well be meant; the first save makes the
 // file that it names. Yet it may lead somewhere unintended, so it is said once, as is what keeps any save
-// from making the file.
-void Store::noteMissingFile() const {
+// from making the file: the saves that it keeps from making it say nothing more.
+void Store::noteMissingFile() {
     const auto [linked, error] = Files::linkedFile(file);
     if (const std::string fault = Files::whyItCannotBeMade(file); !fault.empty()) {
+        unmakable = fault;
         LOG_ERROR(
             "%s cannot be made, as %s; the game starts afresh and every save fails until that is mended",
             file.c_str(), fault.c_str());

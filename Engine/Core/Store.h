@@ -35,8 +35,9 @@ public:
     // names the key, which keeps its old value, so that the file can still be written.
     bool set(const std::string& key, Value value);
     // Writes the file. False when nothing was saved: with an error in the log and the old file whole when
-    // that fails, or quietly when the store has no file or only reads it. What the next launch would not read
-    // is not written. Whole numbers beyond what a Value holds come back as the file wrote them.
+    // that fails, or quietly when the store has no file or only reads it, or when what the launch said keeps
+    // the file from being made still does. What the next launch would not read is not written. Whole numbers
+    // beyond what a Value holds come back as the file wrote them.
     bool flush() const;
 
 private:
@@ -44,13 +45,15 @@ private:
     std::optional<int> parse(const std::string& text);
     void setAside(const std::string& fault);
     void leaveAlone(const std::string& fault);
-    void noteMissingFile() const;
+    void noteMissingFile();
 
     std::filesystem::path file;
     Access access = Access::Saving;
     std::map<std::string, Value> values;
     // The digits of each whole number read that a Value would round, while no set has replaced it.
     std::map<std::string, std::string> wholeNumbers;
+    // Why the file cannot be made, as the launch said; empty when nothing kept it from being made.
+    std::string unmakable;
 };
 
 }  // namespace engine

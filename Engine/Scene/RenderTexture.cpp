@@ -1,6 +1,7 @@
 #include "Engine/Scene/RenderTexture.h"
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Loop/MainLoop.h"
 #include "Engine/Render/Renderer.h"
 
@@ -22,6 +23,11 @@ void RenderTexture::capture(const Node& node) {
 void RenderTexture::saveAsJpeg(const std::string& fileName, Completion onSaved) {
     mainLoop().defer(
         [self = Ref(this), file = Files::writableFolder() / fileName, onSaved = std::move(onSaved)] {
+            // A write would make what it could of the folders on the way.
+            if (const std::string& fault = Files::writableFolderFault(); !fault.empty()) {
+                LOG_ERROR("%s is not saved, as its folder cannot be made: %s", file.c_str(), fault.c_str());
+                return;
+            }
             if (self->image.saveAsJpeg(file) && onSaved) onSaved(self, file);
         });
 }

@@ -21,7 +21,7 @@ public:
     void capture(const Node& node);
 
     // Writes the file into the writable folder on a later step, and then calls `onSaved`. A failure
-    // is an error in the log and calls nothing.
+    // is an error in the log and calls nothing. Where that folder cannot be made, nothing is written.
     void saveAsJpeg(const std::string& fileName, Completion onSaved);
 
 private:

@@ -32,3 +32,9 @@ void makeOlder(const std::filesystem::path& at, std::chrono::seconds age) {
     times[1] = times[0];
     EXPECT_EQ(utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << at;
 }
+
+mode_t permissionsOf(const std::filesystem::path& at) {
+    struct stat status {};
+    EXPECT_EQ(stat(at.c_str(), &status), 0) << at;
+    return status.st_mode & 07777;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -29,3 +31,18 @@ void makePipe(const std::filesystem::path& at);
 
 // As if the file, or whatever stands there, had last been changed that long ago.
 void makeOlder(const std::filesystem::path& at, std::chrono::seconds age);
+
+// While it lives, the process makes files with the permissions that the mask leaves, as a player's shell
+// sets.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old(umask(mask)) {}
+    Umask(const Umask&) = delete;
+    ~Umask() { umask(old); }
+
+private:
+    const mode_t old;
+};
+
+// The permission bits of what stands there, or of what a link there leads to.
+mode_t permissionsOf(const std::filesystem::path& at);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,18 +47,41 @@ bool eventually(const std::function<bool()>& condition) {
 
 bool mayActAsAnotherUser() { return geteuid() == 0; }
 
+std::filesystem::path nobodysHome() {
+    const passwd* account = getpwuid(Nobody);
+    if (!account) throw std::runtime_error("the system has no account for Nobody");
+    return account->pw_dir;
+}
+
 bool passesAsNobody(const std::function<void()>& part) {
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a process");
     if (child == 0) {
         if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(2);
-        part();
+        // Unwound into the test framework, this process would run the rest of the tests as Nobody.
+        bool hasThrown = true;
+        try {
+            part();
+            hasThrown = false;
+        } catch (const std::exception& exception) {
+            std::fprintf(stderr, "the part run as Nobody threw: %s\n", exception.what());
+        } catch (...) {
+            std::fputs("the part run as Nobody threw\n", stderr);
+        }
         std::fflush(stdout);
-        _exit(testing::Test::HasFailure());
+        _exit(hasThrown || testing::Test::HasFailure());
     }
     int status = -1;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+pid_t endedGame() {
+    const pid_t ended = fork();
+    if (ended < 0) throw std::runtime_error("cannot start a process");
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    return ended;
 }
 
 Process::Process(const Strings& command, const Strings& settings) {

@@ -16,13 +16,19 @@ bool eventually(const std::function<bool()>& condition);
 
 // The user and group that own nothing on the system.
 constexpr uid_t Nobody = 65534;
+// The home folder that the system's accounts give Nobody, which is usually one that is not there.
+std::filesystem::path nobodysHome();
 
 // Whether the test may make files of another user and run as one: only the system's owner may.
 bool mayActAsAnotherUser();
 
 // Runs the part of a test in a process of its own as Nobody, and tells whether it passed there. Only the
-// system's owner can start one. A failure in it is written out as any other is.
+// system's owner can start one. A failure in it is written out as any other is, and an exception from it is
+// one: it ends that process.
 bool passesAsNobody(const std::function<void()>& part);
+
+// A process that has ended, whose number no process has yet, as a game's that left files behind.
+pid_t endedGame();
 
 // A program that runs in an empty folder, which is also its home, with none of the test's environment but
 // the PATH. It is killed if it outlives this object or the test.

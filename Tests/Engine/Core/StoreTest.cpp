@@ -151,14 +151,6 @@ std::string nextTemporaryName(const Store& store, const Files::Path& folder) {
 // As if it had been left there two minutes ago.
 void ageByTwoMinutes(const Files::Path& at) { makeOlder(at, std::chrono::minutes(2)); }
 
-// A process that has ended, whose number no process has yet.
-pid_t endedGame() {
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    return ended;
-}
-
 // Sorted.
 std::vector<std::string> namesIn(const Files::Path& folder) {
     std::vector<std::string> names;
@@ -554,6 +546,9 @@ TEST_F(StoreFile, AValueThatDoesNotBelongOrARepeatedKeyCostsOnlyThatKey) {
          R"({"tries": 1, "a": 2, "sound": false, "a": null, "tries": 3, "tries": 3})",
          {": a is there more than once; its last value is kept", ": a held null",
           ": tries is there more than once"}},
+        {"a repeated key alone",
+         R"({"tries": 1, "sound": false, "tries": 3})",
+         {": tries is there more than once; its last value is kept"}},
     };
     for (const auto& [name, text, lines] : cases) {
         Files::write(file, text);
@@ -640,6 +635,37 @@ TEST(StoreUsers, TheFileKeepsItsOwnerWhereTheGameMayGiveIt) {
     }
 }
 
+// A player who is not the system's owner reads at the next launch what the game made at the last.
+TEST(StoreUsers, ANewFileHasThePermissionsThatTheUmaskLeavesAndItsUserReadsIt) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "only the system's owner can run as another user";
+    const TempFolder saves;
+    ASSERT_EQ(chown(saves.path.c_str(), Nobody, Nobody), 0);
+    const Files::Path file = saves / "progress.json";
+    const Umask usual(022);
+    const auto saveAndLaunchAgain = [&] {
+        Store store(file);
+        store.set("tries", 2);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(permissionsOf(file), 0644u);
+        const LogRecord log;
+        EXPECT_EQ(Store(file).get("tries", 0), 2);
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+    };
+    EXPECT_TRUE(passesAsNobody(saveAndLaunchAgain));
+}
+
+// Were it to unwind instead, the rest of the tests would run there as that user.
+TEST(AnotherUser, APartThatThrowsFailsThereAndEndsItsProcess) {
+    if (!mayActAsAnotherUser()) GTEST_SKIP() << "only the system's owner can run as another user";
+    struct Unwound {
+        ~Unwound() {
+            if (getpid() != test) _exit(0);
+        }
+        const pid_t test = getpid();
+    } const unwound;
+    EXPECT_FALSE(passesAsNobody([] { throw std::runtime_error("no such file"); }));
+}
+
 TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {
     std::filesystem::create_directories(file.parent_path());
     const SpecialFiles special(folder.path);
@@ -663,32 +689,41 @@ TEST_F(StoreFile, WhatALinkLeadsToIsJudgedAtEachSave) {
     }
 }
 
-// Each is said once as the game starts, and each failed save says the same.
-TEST_F(StoreFile, WhatKeepsASaveFromBeingMadeIsSaidAsItIs) {
-    const Files::Path saves = folder / "saves", progress = saves / "progress.json";
-    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+// Each is said once as the game starts, and saves say nothing more until it is mended.
+TEST_F(StoreFile, WhatKeepsASaveFromBeingMadeIsSaidOnceAsItIs) {
+    const Files::Path saves = folder / "saves", progress = saves / "progress.json",
+                      nowhere = folder / "nowhere";
+    const auto makeNowhere = [&] { std::filesystem::create_directory(nowhere); };
+    const std::tuple<const char*, std::function<void()>, std::string, std::function<void()>> cases[] = {
         {"a file for the folder", [&] { Files::write(saves, "x"); },
-         saves.string() + " is a regular file, not a folder"},
-        {"a folder that is a link to nothing",
-         [&] { std::filesystem::create_symlink(folder / "nowhere", saves); },
-         saves.string() + " is a link to " + (folder / "nowhere").string() + ", which does not exist"},
+         saves.string() + " is a regular file, not a folder",
+         [&] { std::filesystem::remove(saves), std::filesystem::create_directory(saves); }},
+        {"a folder that is a link to nothing", [&] { std::filesystem::create_symlink(nowhere, saves); },
+         saves.string() + " is a link to " + nowhere.string() + ", which does not exist", makeNowhere},
         {"a link into a folder that does not exist",
          [&] {
              std::filesystem::create_directory(saves);
-             std::filesystem::create_symlink(folder / "nowhere/progress.json", progress);
+             std::filesystem::create_symlink(nowhere / "progress.json", progress);
          },
-         "there is no folder " + (folder / "nowhere").string()},
+         "there is no folder " + nowhere.string(), makeNowhere},
     };
-    for (const auto& [name, make, fault] : cases) {
+    for (const auto& [name, make, fault, mend] : cases) {
         make();
         const LogRecord log;
         Store store(progress);
-        store.set("tries", 1);
-        EXPECT_FALSE(store.flush()) << name;
+        for (int tries = 1; tries <= 4; ++tries) {
+            store.set("tries", tries);
+            EXPECT_FALSE(store.flush()) << name;
+        }
         EXPECT_THAT(log.errors,
-                    ElementsAre(AllOf(HasSubstr(progress.string() + " cannot be made"), HasSubstr(fault)),
-                                AllOf(HasSubstr("cannot write " + progress.string()), HasSubstr(fault))))
+                    ElementsAre(AllOf(HasSubstr(progress.string() + " cannot be made"), HasSubstr(fault))))
             << name;
+
+        mend();
+        EXPECT_TRUE(store.flush()) << name;
+        EXPECT_EQ(Store(progress).get("tries", 0), 4) << name;
+        EXPECT_EQ(log.errors.size(), 1u) << name;
         std::filesystem::remove_all(saves);
+        std::filesystem::remove_all(nowhere);
     }
 }

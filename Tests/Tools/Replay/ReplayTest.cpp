@@ -1,7 +1,6 @@
-#include <sys/stat.h>
-
 #include "Classes/Game/Manager/DataManager.h"
 #include "Engine/Core/Format.h"
+#include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/LogRecord.h"
 #include "Tests/Support/ToolTest.h"
 #include "Tools/Fixtures/StageBuilder.h"
@@ -127,20 +126,19 @@ TEST_F(ReplayProgram, ReadsAStageOnlyFromARegularFileOfASaneSize) {
     write("largest", stage + std::string(most - stage.size(), ' '));
     write("too large", stage + std::string(most + 1 - stage.size(), ' '));
     std::filesystem::create_symlink(folder / "largest", folder / "link");
-    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const SpecialFiles special(folder.path);
 
     for (const char* file : {"largest", "link"}) {
         EXPECT_EQ(run(engine::format("--stage '%s'", file)), 1) << file;
         EXPECT_EQ(out(), "killed\n") << file;
     }
-    const std::pair<const char*, const char*> refused[] = {
-        {"too large", "too large is larger than 16777216 bytes"},
-        {"pipe", "pipe is a named pipe, not a regular file"},
-        {"/dev/zero", "/dev/zero is a character device, not a regular file"},
-    };
+    std::vector<std::pair<std::string, std::string>> refused = {
+        {"too large", "too large is larger than 16777216 bytes"}};
+    for (const auto& [path, kind] : {special.pipe, special.socket, special.device})
+        refused.emplace_back(path, path.string() + " is " + kind + ", not a regular file");
     for (const auto& [file, complaint] : refused) {
-        EXPECT_EQ(run(engine::format("--stage '%s'", file)), 2) << file;
-        ASSERT_EQ(err(), engine::format("error: %s\n", complaint));
+        EXPECT_EQ(run(engine::format("--stage '%s'", file.c_str())), 2) << file;
+        ASSERT_EQ(err(), engine::format("error: %s\n", complaint.c_str()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "Classes/App/Services/JSONLoad.h"
 #include "Classes/App/Services/JSONUtils.h"
@@ -213,6 +214,16 @@ const std::string Json[] = {
     R"({"a": 1, "a": 2})",
 };
 
+// Whether the text is an object that names a member more than once.
+bool repeatsAName(const std::string& text) {
+    rapidjson::Document document;
+    if (document.Parse(text.data(), text.size()).HasParseError() || !document.IsObject()) return false;
+    std::set<std::string> names;
+    for (const auto& member : document.GetObject())
+        if (!names.emplace(member.name.GetString(), member.name.GetStringLength()).second) return true;
+    return false;
+}
+
 std::string shown(const std::string& text) {
     std::string escaped;
     for (const unsigned char c : text)
@@ -250,8 +261,7 @@ TEST_F(BothRoads, EveryJsonTextIsReadAndSavedBackTheSame) {
         EXPECT_EQ(stage.kind(), Value::Kind::Map) << shown(text);
         const LogRecord log;
         const engine::Store store = progress(text);
-        const bool isRepeated = text.find(R"("a": 1, "a")") != std::string::npos;
-        EXPECT_EQ(log.errors.size(), isRepeated) << shown(text);
+        EXPECT_EQ(log.errors.size(), repeatsAName(text)) << shown(text);
         ASSERT_TRUE(store.flush());
         const Value saved = store.get("a", "none");
         EXPECT_EQ(engine::Store(file).get("a", "none"), saved) << shown(text);

@@ -1,7 +1,5 @@
 #include "Classes/Game/Scenes/EndingScene.h"
 
-#include <sys/stat.h>
-
 #include <functional>
 
 #include "Classes/App/Services/PrivateUserDefault.h"
@@ -10,14 +8,19 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Random.h"
+#include "Tests/Support/FileSetUp.h"
 #include "Tests/Support/FrontEndTest.h"
 #include "Tests/Support/LogRecord.h"
+#include "Tests/Support/Process.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Optional;
+using testing::StartsWith;
 
 class Result : public FrontEndTest {
 protected:
@@ -143,6 +146,7 @@ TEST_F(Result, GoingToTheBackgroundClosesTheSplash) {
 
 TEST_F(Result, SharingHandsJavaAJpegOfThePictureWithoutTheButtons) {
     needGraphics();
+    const Umask usual(022);
     showResult(1, true);
     const Image onScreen = picture();
     java.calls.clear();
@@ -162,13 +166,20 @@ TEST_F(Result, SharingHandsJavaAJpegOfThePictureWithoutTheButtons) {
     };
     EXPECT_LT(differenceAt(20, 20), 20) << "sky";
     EXPECT_GT(differenceAt(2 * (568 - 42), 2 * (320 - 42)), 60) << "the ranking button";
+
+    // A player who is not the system's owner can read it too.
+    EXPECT_EQ(permissionsOf(screenshot), 0644u);
+    if (!mayActAsAnotherUser()) return;
+    ASSERT_EQ(chmod(writableFolder.path.c_str(), 0755), 0);
+    const auto readBack = [&] { EXPECT_THAT(Files::read(screenshot), Optional(StartsWith("\xFF\xD8\xFF"))); };
+    EXPECT_TRUE(passesAsNobody(readBack));
 }
 
 // What stands at the picture's name, or at the end of its links, is left as it is.
 TEST_F(Result, NothingIsSharedWhenTheFileCannotBeWritten) {
     needGraphics();
     const std::filesystem::path pipe = writableFolder / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    makePipe(pipe);
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a folder", [&] { std::filesystem::create_directory(screenshot); }},
         {"a link to a named pipe", [&] { std::filesystem::create_symlink(pipe, screenshot); }},
@@ -187,6 +198,25 @@ TEST_F(Result, NothingIsSharedWhenTheFileCannotBeWritten) {
         EXPECT_EQ(std::filesystem::status(screenshot).type(), kind) << name;
         std::filesystem::remove(screenshot);
     }
+}
+
+// As when the launch has found that the folder cannot be made, and has said why.
+TEST_F(Result, NothingIsSharedNorAnyFolderMadeWhereTheFolderCannotBeMade) {
+    needGraphics();
+    const std::filesystem::path folder = writableFolder / "home/.local/share/quillmoor";
+    const std::string fault = "HOME is not set, and the account's home folder " +
+                              (writableFolder / "home").string() + " is not there";
+    Files::setWritableFolder(folder, fault);
+    showResult(1, true);
+    java.calls.clear();
+
+    const LogRecord log;
+    tapPicture("ending_icon_twitter.png");
+    step(2);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr((folder / "bestshot.jpg").string() + " is not saved"),
+                                              HasSubstr(fault))));
+    EXPECT_THAT(java.calls, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(writableFolder.path));
 }
 
 TEST_F(Result, NothingIsSharedForAScreenThatHasGoneMeanwhile) {

@@ -130,6 +130,21 @@ void addBox(std::vector<DrawList::Vertex>& vertices, Rect box, const std::uint8_
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
+// The first column or row of pixels at or past an edge of a scissor at that many pixels: the one whose
+// centre lies on or past it, by the rule by which the rasteriser covers a pixel with a quad, whose left and
+// bottom edges take in a centre that lies on them and whose right and top edges do not. The edge is first
+// snapped to the rasteriser's grid, as a quad's corners are, so that a clip and a quad cut to its edge meet
+// with neither a gap nor an overlap at any fraction of a pixel.
+int pixelEdge(float pixels, float subpixels) {
+    return int(std::ceil(std::round(pixels * subpixels) / subpixels - 0.5f));
+}
+
+float subpixelsOfAPixel() {
+    GLint bits = 0;
+    glGetIntegerv(GL_SUBPIXEL_BITS, &bits);
+    return float(1 << bits);
+}
+
 bool hasStencil() {
     GLint bits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &bits);
@@ -191,7 +206,8 @@ Renderer::Renderer()
       pictureProgram(makeProgram("gl_FragColor = texture2D(picture, place) * tint;")),
       cutProgram(makeProgram("if (texture2D(picture, place).a <= 0.01) discard; gl_FragColor = tint;")),
       aroundProgram(makeProgram("if (texture2D(picture, place).a > 0.01) discard; gl_FragColor = tint;")),
-      copyProgram(makeProgram("gl_FragColor = texture2D(picture, place);")) {
+      copyProgram(makeProgram("gl_FragColor = texture2D(picture, place);")),
+      subpixels(subpixelsOfAPixel()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (Attribute each : {PositionAttribute, TexelAttribute, ColorAttribute})
@@ -215,15 +231,15 @@ void Renderer::draw(const DrawList& list, Viewport viewport) {
 }
 
 // Cuts what is drawn to that box of the view, and always to the viewport.
-void Renderer::clipTo(Rect clip, Size view, Viewport viewport) {
+void Renderer::clipTo(Rect clip, Size view, Viewport viewport) const {
     const bool isWhole = clip.covers({{}, view});
     if (isWhole && viewport.x <= 0 && viewport.y <= 0) return glDisable(GL_SCISSOR_TEST);
     const float across = viewport.width / view.width;
     const float down = viewport.height / view.height;
-    const int left = viewport.x + int(std::lround(clip.minX() * across));
-    const int right = viewport.x + int(std::lround(clip.maxX() * across));
-    const int bottom = viewport.y + int(std::lround(clip.minY() * down));
-    const int top = viewport.y + int(std::lround(clip.maxY() * down));
+    const int left = viewport.x + pixelEdge(clip.minX() * across, subpixels);
+    const int right = viewport.x + pixelEdge(clip.maxX() * across, subpixels);
+    const int bottom = viewport.y + pixelEdge(clip.minY() * down, subpixels);
+    const int top = viewport.y + pixelEdge(clip.maxY() * down, subpixels);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }

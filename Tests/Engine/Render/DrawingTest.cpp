@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Preparation.h"
 #include "Engine/Render/Renderer.h"
@@ -720,6 +721,72 @@ TEST_F(Drawing, AClippedQuadShowsOnlyInItsBoxAndSharesADrawCallOnlyWithThoseOfTh
     EXPECT_EQ(list.batches().size(), 3u);
     EXPECT_EQ(list.batches().back().clip, (Rect{{}, windowSize()}));
     EXPECT_FALSE(Renderer::drawsOffscreen(list));
+}
+
+// Wherever in a pixel a clip's edge falls, the pixels there go to the clip or to a quad that ends at the same
+// edge from the other side, never to both or neither: across and up, with the clip on either side, at a scale
+// at which the edge lies on a whole number of units and at one at which it does not.
+TEST_F(Drawing, AClipAndAQuadEndingAtItsEdgeFromTheOtherSideCoverEveryPixelThereOnce) {
+    needGraphics();
+    constexpr int Thick = 8;  // pixels and units, along the edge
+    const struct {
+        float units;  // from the view's start to its end across the edge
+        int pixels;
+        float edge;  // in units
+    } cases[] = {
+        {40, 40, 10.5f},
+        {40, 40, 10.25f},
+        {40, 40, 10.75f},
+        // The field's end in a window 1080 pixels tall and 2522 wide: at 302.5 pixels, by way of a scale that
+        // floating point only comes near.
+        {2522 * 320.f / 1080, 2522, (2522 * 320.f / 1080 - 568) / 2},
+    };
+    for (const auto& [units, pixels, edge] : cases) {
+        for (const bool isAcross : {true, false}) {
+            for (const bool isClipPast : {true, false}) {
+                SCOPED_TRACE(format("edge at %g of %g units %s, the clip %s it", edge, units,
+                                    isAcross ? "across" : "up", isClipPast ? "past" : "before"));
+                const auto span = [&](float from, float to) {
+                    return isAcross ? Rect{{from, 0}, {to - from, Thick}}
+                                    : Rect{{0, from}, {Thick, to - from}};
+                };
+                const Rect clip = isClipPast ? span(edge, units) : span(0, edge);
+                const Rect other = isClipPast ? span(0, edge) : span(edge, units);
+                const Rect view = span(0, units);
+                const auto drawn = [&](const std::function<void(DrawList&)>& add) {
+                    DrawList list;
+                    list.begin(view.size);
+                    add(list);
+                    return mainLoop().renderer().drawToImage(list, isAcross ? pixels : Thick,
+                                                             isAcross ? Thick : pixels);
+                };
+                // Half white each: a pixel that both cover shows lighter, one that neither does shows black.
+                const Brush half{{}, White, 128};
+                const Image halves = drawn([&](DrawList& list) {
+                    list.addFill(half, other);
+                    list.setClip(clip);
+                    list.addFill(half, view);
+                });
+                // An opaque box in the clip cuts the red quad below it back to the clip's edge. The red falls
+                // a unit short of the view at one side, so that it is drawn as a quad and not as the
+                // backdrop.
+                const Image cutBack = drawn([&](DrawList& list) {
+                    list.addFill({{}, Red}, isAcross ? Rect{{0, 1}, {units, Thick - 1}}
+                                                     : Rect{{1, 0}, {Thick - 1, units}});
+                    list.setClip(clip);
+                    list.addFill({{}, Blue}, view);
+                });
+                int unlike = 0, bare = 0;
+                for (int along = 0; along < pixels; ++along) {
+                    const int x = isAcross ? along : Thick / 2, y = isAcross ? Thick / 2 : along;
+                    unlike += halves.colorAt(x, y) != (Color{128, 128, 128});
+                    bare += cutBack.colorAt(x, y) == Black;
+                }
+                EXPECT_EQ(unlike, 0) << "pixels covered twice or not at all";
+                EXPECT_EQ(bare, 0) << "pixels between the clip and the quad cut back to it";
+            }
+        }
+    }
 }
 
 // An opaque surround over the whole window hides all that was drawn before its hole but the hole, so that is

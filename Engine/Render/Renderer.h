@@ -40,7 +40,7 @@ private:
     void drawAroundPicture(const DrawList::Batch& cut, const DrawList::Batch& boxes, Size view);
     void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
-    void clipTo(Rect clip, Size view, Viewport viewport) const;
+    bool clipTo(Rect clip, Size view, Viewport viewport) const;
     static void drawWith(const Program& program, bool blends, std::span<const DrawList::Vertex> vertices,
                          Size view);
     static void drawVertices(std::span<const DrawList::Vertex> vertices);

@@ -104,8 +104,9 @@ Image EngineTest::picture() {
     return mainLoop().renderer().drawToImage(list, int(frame.width), int(frame.height));
 }
 
-Color EngineTest::colorAt(Point point) {
-    const Image image = picture();
+Color EngineTest::colorAt(Point point) { return colorAt(picture(), point); }
+
+Color EngineTest::colorAt(const Image& image, Point point) {
     return image.colorAt(int(point.x * PixelsPerUnit), image.height - 1 - int(point.y * PixelsPerUnit));
 }
 

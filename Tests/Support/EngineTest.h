@@ -42,6 +42,8 @@ protected:
     // The frame as it would be on the screen now, at 2 pixels to the unit.
     static engine::Image picture();
     static engine::Color colorAt(engine::Point point);
+    // The colour of a picture of the window, such as the frame drawn elsewhere, at a point in units.
+    static engine::Color colorAt(const engine::Image& image, engine::Point point);
     // Writes the frame to $QUILLMOOR_PICTURES/<name>.png for a person to look at, if that variable is set.
     static void keepPicture(const std::string& name);
 

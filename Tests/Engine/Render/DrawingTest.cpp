@@ -28,11 +28,6 @@ using testing::SizeIs;
 
 namespace {
 
-// The colour of a picture, drawn at the content scale of 2, at a point of the window in units.
-Color colorAtUnit(const Image& image, Point point) {
-    return image.colorAt(int(2 * point.x), image.height - 1 - int(2 * point.y));
-}
-
 // 20 units a side, in quarters: red and green above, blue and nothing below.
 Image quarters() {
     constexpr std::uint8_t colors[2][2][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
@@ -158,7 +153,7 @@ protected:
     // Top left, top right, bottom left, bottom right.
     static std::vector<Color> corners() { return cornersOf(picture()); }
     static std::vector<Color> cornersOf(const Image& image) {
-        const auto at = [&](Point point) { return colorAtUnit(image, point); };
+        const auto at = [&](Point point) { return colorAt(image, point); };
         return {at({95, 105}), at({105, 105}), at({95, 95}), at({105, 95})};
     }
     // The frame, drawn into a surface without a stencil.
@@ -708,7 +703,7 @@ TEST_F(Drawing, AClippedQuadShowsOnlyInItsBoxAndSharesADrawCallOnlyWithThoseOfTh
 
     // Across the clip's edges at 90 and 110; above the red, the picture's quarters.
     for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
-        const auto at = [&](Point point) { return colorAtUnit(drawn, point); };
+        const auto at = [&](Point point) { return colorAt(drawn, point); };
         EXPECT_EQ(at({89, 100}), White);
         EXPECT_EQ(at({91, 100}), Red);
         EXPECT_EQ(at({109, 100}), Red);
@@ -814,7 +809,7 @@ TEST_F(Drawing, AnOpaqueSurroundOverTheWindowCutsWhatLiesBelowToTheHolesBox) {
     EXPECT_LT(list.batches().front().clip.size.width, 30);
     EXPECT_EQ(list.batches().back().clip, window);
     for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
-        const auto at = [&](Point point) { return colorAtUnit(drawn, point); };
+        const auto at = [&](Point point) { return colorAt(drawn, point); };
         EXPECT_EQ(at({95, 100}), Red);
         EXPECT_EQ(at({95, 95}), White);
         EXPECT_EQ(at({105, 95}), Gray);  // the stencil's clear quarter
@@ -877,7 +872,7 @@ TEST_F(Drawing, AClipOnAnySideOfAHoleKeepsWhatShowsOutsideIt) {
         hole->addChild(surround);
         for (const Image& drawn : {Drawing::picture(), drawnWithoutStencil()}) {
             for (const auto& [point, color] : seen) {
-                EXPECT_EQ(colorAtUnit(drawn, point), color) << point.x << "," << point.y;
+                EXPECT_EQ(colorAt(drawn, point), color) << point.x << "," << point.y;
             }
         }
         band->removeFromParent();
@@ -902,7 +897,7 @@ TEST_F(Drawing, AHoleCutInAClipTakesNothingOfAnEarlierHolesShape) {
     addHole({300, 100}, {{296, 0}, {8, 320}}, box(Blue, {{}, {568, 200}}));
 
     for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
-        const auto at = [&](Point point) { return colorAtUnit(drawn, point); };
+        const auto at = [&](Point point) { return colorAt(drawn, point); };
         EXPECT_EQ(at({95, 105}), Blue);
         EXPECT_EQ(at({293, 105}), Blue);
         EXPECT_EQ(at({298, 105}), Gray);

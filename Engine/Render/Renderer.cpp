@@ -73,7 +73,7 @@ void clearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void switchStencil(Stencil mode) {
+void switchStencil(Stencil mode, bool isClipped) {
     const GLboolean drawsColor = mode != Stencil::Cut;
     glColorMask(drawsColor, drawsColor, drawsColor, drawsColor);
     if (mode == Stencil::Off) return glDisable(GL_STENCIL_TEST);
@@ -81,8 +81,7 @@ void switchStencil(Stencil mode) {
     glEnable(GL_STENCIL_TEST);
     if (mode == Stencil::Cut) {
         // Everywhere, as what goes around this hole may reach beyond its clip, onto the last hole's shape.
-        const GLboolean isClipped = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
+        if (isClipped) glDisable(GL_SCISSOR_TEST);
         glClear(GL_STENCIL_BUFFER_BIT);
         if (isClipped) glEnable(GL_SCISSOR_TEST);
     }
@@ -128,6 +127,21 @@ void addBox(std::vector<DrawList::Vertex>& vertices, Rect box, const std::uint8_
     if (box.size.width <= 0 || box.size.height <= 0) return;
     const auto corners = Quad::filling(box, color);
     vertices.insert(vertices.end(), corners.begin(), corners.end());
+}
+
+// The first column or row of pixels at or past an edge of a scissor at that many pixels: the one whose
+// centre lies on or past it, by the rule by which the rasteriser covers a pixel with a quad, whose left and
+// bottom edges take in a centre that lies on them and whose right and top edges do not. The edge is first
+// snapped to the rasteriser's grid, as a quad's corners are, so that a clip and a quad cut to its edge meet
+// with neither a gap nor an overlap at any fraction of a pixel.
+int pixelEdge(float pixels, float subpixels) {
+    return int(std::ceil(std::round(pixels * subpixels) / subpixels - 0.5f));
+}
+
+float subpixelsOfAPixel() {
+    GLint bits = 0;
+    glGetIntegerv(GL_SUBPIXEL_BITS, &bits);
+    return float(1 << bits);
 }
 
 bool hasStencil() {
@@ -191,7 +205,8 @@ Renderer::Renderer()
       pictureProgram(makeProgram("gl_FragColor = texture2D(picture, place) * tint;")),
       cutProgram(makeProgram("if (texture2D(picture, place).a <= 0.01) discard; gl_FragColor = tint;")),
       aroundProgram(makeProgram("if (texture2D(picture, place).a > 0.01) discard; gl_FragColor = tint;")),
-      copyProgram(makeProgram("gl_FragColor = texture2D(picture, place);")) {
+      copyProgram(makeProgram("gl_FragColor = texture2D(picture, place);")),
+      subpixels(subpixelsOfAPixel()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (Attribute each : {PositionAttribute, TexelAttribute, ColorAttribute})
@@ -209,28 +224,34 @@ bool Renderer::drawsOffscreen(const DrawList& list) {
 }
 
 void Renderer::draw(const DrawList& list, Viewport viewport) {
-    const bool needsStencil = cutsHoles(list) && !hasStencil();
-    if (needsStencil && drawsOffscreen(list)) return drawWithOwnStencil(list, viewport);
-    drawInPlace(list, viewport, needsStencil);
+    // Without a stencil, holes are cut by their pictures where they can be, and else in a surface of its own.
+    if (!cutsHoles(list) || hasStencil()) return drawInPlace(list, viewport, false);
+    if (drawsOffscreen(list)) return drawWithOwnStencil(list, viewport);
+    drawInPlace(list, viewport, true);
 }
 
-// Cuts what is drawn to that box of the view, and always to the viewport.
-void Renderer::clipTo(Rect clip, Size view, Viewport viewport) {
+// Cuts what is drawn to that box of the view, and always to the viewport. Whether the scissor is on.
+bool Renderer::clipTo(Rect clip, Size view, Viewport viewport) const {
     const bool isWhole = clip.covers({{}, view});
-    if (isWhole && viewport.x <= 0 && viewport.y <= 0) return glDisable(GL_SCISSOR_TEST);
+    if (isWhole && viewport.x <= 0 && viewport.y <= 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return false;
+    }
     const float across = viewport.width / view.width;
     const float down = viewport.height / view.height;
-    const int left = viewport.x + int(std::lround(clip.minX() * across));
-    const int right = viewport.x + int(std::lround(clip.maxX() * across));
-    const int bottom = viewport.y + int(std::lround(clip.minY() * down));
-    const int top = viewport.y + int(std::lround(clip.maxY() * down));
+    const int left = viewport.x + pixelEdge(clip.minX() * across, subpixels);
+    const int right = viewport.x + pixelEdge(clip.maxX() * across, subpixels);
+    const int bottom = viewport.y + pixelEdge(clip.minY() * down, subpixels);
+    const int top = viewport.y + pixelEdge(clip.maxY() * down, subpixels);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    return true;
 }
 
 void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByPicture) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    if (viewport.x > 0 || viewport.y > 0) {
+    bool isClipped = viewport.x > 0 || viewport.y > 0;
+    if (isClipped) {
         clearTo(Black);
         glEnable(GL_SCISSOR_TEST);
         glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -248,7 +269,7 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByP
             cut = &batch;
             continue;
         }
-        if (batch.clip != clip) clipTo(clip = batch.clip, list.size(), viewport);
+        if (batch.clip != clip) isClipped = clipTo(clip = batch.clip, list.size(), viewport);
         if (cutsByPicture) {
             if (cut && goesAround(batch, cut->hole)) {
                 drawAroundPicture(*cut, batch, list.size());
@@ -260,13 +281,13 @@ void Renderer::drawInPlace(const DrawList& list, Viewport viewport, bool cutsByP
         if (batch.stencil != stencil || batch.hole != hole) {
             // A hole whose stencil drew nothing, or lay outside the picture, cuts nothing: no other's shape.
             const bool isCut = stencil == Stencil::Cut && hole == batch.hole;
-            if (batch.stencil == Stencil::Around && !isCut) switchStencil(Stencil::Cut);
-            switchStencil(stencil = batch.stencil);
+            if (batch.stencil == Stencil::Around && !isCut) switchStencil(Stencil::Cut, isClipped);
+            switchStencil(stencil = batch.stencil, isClipped);
             hole = batch.hole;
         }
         drawBatch(batch, list.size());
     }
-    switchStencil(Stencil::Off);
+    switchStencil(Stencil::Off, isClipped);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
 }

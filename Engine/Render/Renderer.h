@@ -40,7 +40,7 @@ private:
     void drawAroundPicture(const DrawList::Batch& cut, const DrawList::Batch& boxes, Size view);
     void drawWithOwnStencil(const DrawList& list, Viewport viewport);
     void drawBatch(const DrawList::Batch& batch, Size view);
-    static void clipTo(Rect clip, Size view, Viewport viewport);
+    bool clipTo(Rect clip, Size view, Viewport viewport) const;
     static void drawWith(const Program& program, bool blends, std::span<const DrawList::Vertex> vertices,
                          Size view);
     static void drawVertices(std::span<const DrawList::Vertex> vertices);
@@ -50,6 +50,7 @@ private:
     Program cutProgram;
     Program aroundProgram;
     Program copyProgram;
+    float subpixels;                                // the steps of the rasteriser's grid in a pixel
     std::unique_ptr<OffscreenSurface> holeSurface;  // made when first needed
     std::vector<DrawList::Vertex> aroundHole;  // kept from frame to frame, so that a frame allocates nothing
 };

@@ -115,8 +115,9 @@ Image EngineTest::pictureBetweenSteps(float blend) {
     return drawn(list);
 }
 
-Color EngineTest::colorAt(Point point) {
-    const Image image = picture();
+Color EngineTest::colorAt(Point point) { return colorAt(picture(), point); }
+
+Color EngineTest::colorAt(const Image& image, Point point) {
     return image.colorAt(int(point.x * PixelsPerUnit), image.height - 1 - int(point.y * PixelsPerUnit));
 }
 

@@ -47,6 +47,8 @@ protected:
     // The frame as it is drawn that far, 0 to 1, from the last step to the next.
     static engine::Image pictureBetweenSteps(float blend);
     static engine::Color colorAt(engine::Point point);
+    // The colour of a picture of the window, such as the frame drawn elsewhere, at a point in units.
+    static engine::Color colorAt(const engine::Image& image, engine::Point point);
     // Writes the frame to $QUILLMOOR_PICTURES/<name>.png for a person to look at, if that variable is set.
     static void keepPicture(const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Preparation.h"
 #include "Engine/Render/Renderer.h"
@@ -26,11 +27,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
-
-// The colour of a picture, drawn at the content scale of 2, at a point of the window in units.
-Color colorAtUnit(const Image& image, Point point) {
-    return image.colorAt(int(2 * point.x), image.height - 1 - int(2 * point.y));
-}
 
 // 20 units a side, in quarters: red and green above, blue and nothing below.
 Image quarters() {
@@ -157,7 +153,7 @@ protected:
     // Top left, top right, bottom left, bottom right.
     static std::vector<Color> corners() { return cornersOf(picture()); }
     static std::vector<Color> cornersOf(const Image& image) {
-        const auto at = [&](Point point) { return colorAtUnit(image, point); };
+        const auto at = [&](Point point) { return colorAt(image, point); };
         return {at({95, 105}), at({105, 105}), at({95, 95}), at({105, 95})};
     }
     // The frame, drawn into a surface without a stencil.
@@ -707,7 +703,7 @@ TEST_F(Drawing, AClippedQuadShowsOnlyInItsBoxAndSharesADrawCallOnlyWithThoseOfTh
 
     // Across the clip's edges at 90 and 110; above the red, the picture's quarters.
     for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
-        const auto at = [&](Point point) { return colorAtUnit(drawn, point); };
+        const auto at = [&](Point point) { return colorAt(drawn, point); };
         EXPECT_EQ(at({89, 100}), White);
         EXPECT_EQ(at({91, 100}), Red);
         EXPECT_EQ(at({109, 100}), Red);
@@ -720,6 +716,72 @@ TEST_F(Drawing, AClippedQuadShowsOnlyInItsBoxAndSharesADrawCallOnlyWithThoseOfTh
     EXPECT_EQ(list.batches().size(), 3u);
     EXPECT_EQ(list.batches().back().clip, (Rect{{}, windowSize()}));
     EXPECT_FALSE(Renderer::drawsOffscreen(list));
+}
+
+// Wherever in a pixel a clip's edge falls, the pixels there go to the clip or to a quad that ends at the same
+// edge from the other side, never to both or neither: across and up, with the clip on either side, at a scale
+// at which the edge lies on a whole number of units and at one at which it does not.
+TEST_F(Drawing, AClipAndAQuadEndingAtItsEdgeFromTheOtherSideCoverEveryPixelThereOnce) {
+    needGraphics();
+    constexpr int Thick = 8;  // pixels and units, along the edge
+    const struct {
+        float units;  // from the view's start to its end across the edge
+        int pixels;
+        float edge;  // in units
+    } cases[] = {
+        {40, 40, 10.5f},
+        {40, 40, 10.25f},
+        {40, 40, 10.75f},
+        // The field's end in a window 1080 pixels tall and 2522 wide: at 302.5 pixels, by way of a scale that
+        // floating point only comes near.
+        {2522 * 320.f / 1080, 2522, (2522 * 320.f / 1080 - 568) / 2},
+    };
+    for (const auto& [units, pixels, edge] : cases) {
+        for (const bool isAcross : {true, false}) {
+            for (const bool isClipPast : {true, false}) {
+                SCOPED_TRACE(format("edge at %g of %g units %s, the clip %s it", edge, units,
+                                    isAcross ? "across" : "up", isClipPast ? "past" : "before"));
+                const auto span = [&](float from, float to) {
+                    return isAcross ? Rect{{from, 0}, {to - from, Thick}}
+                                    : Rect{{0, from}, {Thick, to - from}};
+                };
+                const Rect clip = isClipPast ? span(edge, units) : span(0, edge);
+                const Rect other = isClipPast ? span(0, edge) : span(edge, units);
+                const Rect view = span(0, units);
+                const auto drawn = [&](const std::function<void(DrawList&)>& add) {
+                    DrawList list;
+                    list.begin(view.size);
+                    add(list);
+                    return mainLoop().renderer().drawToImage(list, isAcross ? pixels : Thick,
+                                                             isAcross ? Thick : pixels);
+                };
+                // Half white each: a pixel that both cover shows lighter, one that neither does shows black.
+                const Brush half{{}, White, 128};
+                const Image halves = drawn([&](DrawList& list) {
+                    list.addFill(half, other);
+                    list.setClip(clip);
+                    list.addFill(half, view);
+                });
+                // An opaque box in the clip cuts the red quad below it back to the clip's edge. The red falls
+                // a unit short of the view at one side, so that it is drawn as a quad and not as the
+                // backdrop.
+                const Image cutBack = drawn([&](DrawList& list) {
+                    list.addFill({{}, Red}, isAcross ? Rect{{0, 1}, {units, Thick - 1}}
+                                                     : Rect{{1, 0}, {Thick - 1, units}});
+                    list.setClip(clip);
+                    list.addFill({{}, Blue}, view);
+                });
+                int unlike = 0, bare = 0;
+                for (int along = 0; along < pixels; ++along) {
+                    const int x = isAcross ? along : Thick / 2, y = isAcross ? Thick / 2 : along;
+                    unlike += halves.colorAt(x, y) != (Color{128, 128, 128});
+                    bare += cutBack.colorAt(x, y) == Black;
+                }
+                EXPECT_EQ(unlike, 0) << "pixels covered twice or not at all";
+                EXPECT_EQ(bare, 0) << "pixels between the clip and the quad cut back to it";
+            }
+        }
+    }
 }
 
 // An opaque surround over the whole window hides all that was drawn before its hole but the hole, so that is
@@ -747,7 +809,7 @@ TEST_F(Drawing, AnOpaqueSurroundOverTheWindowCutsWhatLiesBelowToTheHolesBox) {
     EXPECT_LT(list.batches().front().clip.size.width, 30);
     EXPECT_EQ(list.batches().back().clip, window);
     for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
-        const auto at = [&](Point point) { return colorAtUnit(drawn, point); };
+        const auto at = [&](Point point) { return colorAt(drawn, point); };
         EXPECT_EQ(at({95, 100}), Red);
         EXPECT_EQ(at({95, 95}), White);
         EXPECT_EQ(at({105, 95}), Gray);  // the stencil's clear quarter
@@ -810,7 +872,7 @@ TEST_F(Drawing, AClipOnAnySideOfAHoleKeepsWhatShowsOutsideIt) {
         hole->addChild(surround);
         for (const Image& drawn : {Drawing::picture(), drawnWithoutStencil()}) {
             for (const auto& [point, color] : seen) {
-                EXPECT_EQ(colorAtUnit(drawn, point), color) << point.x << "," << point.y;
+                EXPECT_EQ(colorAt(drawn, point), color) << point.x << "," << point.y;
             }
         }
         band->removeFromParent();
@@ -835,7 +897,7 @@ TEST_F(Drawing, AHoleCutInAClipTakesNothingOfAnEarlierHolesShape) {
     addHole({300, 100}, {{296, 0}, {8, 320}}, box(Blue, {{}, {568, 200}}));
 
     for (const Image& drawn : {picture(), drawnWithoutStencil()}) {
-        const auto at = [&](Point point) { return colorAtUnit(drawn, point); };
+        const auto at = [&](Point point) { return colorAt(drawn, point); };
         EXPECT_EQ(at({95, 105}), Blue);
         EXPECT_EQ(at({293, 105}), Blue);
         EXPECT_EQ(at({298, 105}), Gray);

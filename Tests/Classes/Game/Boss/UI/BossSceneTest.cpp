@@ -456,3 +456,36 @@ TEST_P(ScrollingBattle, OnAWideScreenTheGatesComeAndGoBehindStoneAtTheFieldsEnds
     }));
     EXPECT_EQ(endsSeen.size(), 2u);
 }
+
+// In a window 1080 pixels tall, 3.375 pixels to the unit, the field's ends fall on half pixels at every even
+// width. The floor beside the field and the field's own, cut at its ends, meet there with no column between
+// them that shows what lies behind the floor.
+TEST_P(BattleScreen, InAWindow1080PixelsTallTheFloorHasNoGapAtTheFieldsEnds) {
+    needGraphics();
+    constexpr float Height = 1080, WindowPixelsPerUnit = Height / 320;
+    constexpr float FloorRowsUp[] = {50, 70, 90};  // through the middle of each row of the floor's cells
+    for (const float width : {2160.f, 2592.f}) {
+        engine::mainLoop().setView({"tests", {width, Height}});
+        engine::mainLoop().setDesignHeight(320);
+        enter();
+        ASSERT_TRUE(startPlay());
+        runFor(0.5f);
+        bossLayer()->child(BossLayer::Button)->setVisible(false);  // which stands over the floor
+        BattleField* field = bossLayer()->getField();
+        const engine::Image shown = picture();
+        // What shows through a gap: the backdrop, or the black that the window is cleared to where the floor
+        // was taken to hide the backdrop, which is then left out.
+        for (engine::Node* each : field->children()) each->setVisible(each->tag() == World::Background);
+        const engine::Image floorless = picture();
+        for (const float up : FloorRowsUp) {
+            const int row = int((320 - field->toWindow()({0, up}).y) * WindowPixelsPerUnit);
+            std::vector<int> bare;
+            for (int column = 0; column < int(width); ++column) {
+                const engine::Color color = shown.colorAt(column, row);
+                if (color == floorless.colorAt(column, row) || color == engine::Black) bare.push_back(column);
+            }
+            EXPECT_THAT(bare, IsEmpty())
+                << "columns without floor at " << width << " pixels, " << up << " up";
+        }
+    }
+}
